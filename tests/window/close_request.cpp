@@ -1,0 +1,22 @@
+#include "close_request.h"
+
+#include <X11/Xlib.h>
+
+namespace nk::window {
+
+bool sendCloseRequest(const std::string& display, uint64_t window) {
+  Display* x = XOpenDisplay(display.c_str());
+  if (x == nullptr) return false;
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  const bool sent = XSendEvent(x, window, False, NoEventMask, &event) != 0;
+  XCloseDisplay(x);  // flushes
+  return sent;
+}
+
+}  // namespace nk::window
