@@ -11,7 +11,7 @@ namespace nk {
 
 // The application's state for the whole run. Texts are Windows-1251.
 struct TGameState {
-  Screen ScreenState = Screen::Title;
+  nk::ScreenState ScreenState = nk::ScreenState::Title;
   bool FullScreen = false;         // display mode wanted; Config.cfg line 1
   bool MusicOn = true;             // line 2
   bool SoundOn = true;             // line 3

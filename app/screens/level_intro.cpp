@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/frame_painter.h"
-#include "app/menu_text.h"
+#include "app/menus/menu_text.h"
+#include "app/screens/frame_painter.h"
 #include "codec/cp1251.h"
 #include "engine/nk_sprite.h"
 #include "engine/sprite.h"
@@ -30,10 +30,10 @@ TSprite& houseWindow(const World& world) { return *world.sprites.Items(1); }
 
 }  // namespace
 
-void LevelIntro::enter() {
+Transition LevelIntro::enter() {
   TGameState& game = parts_.game;
   game.TickCounter = game.Level == 1 ? 1 : 0;
-  game.ScreenState = Screen::LevelIntro;
+  game.ScreenState = ScreenState::LevelIntro;
   started_ = false;
   parts_.world.level = game.Level;
   const IntroPlaces& places = kPlaces[std::clamp(game.Level, 1, 6) - 1];
@@ -42,6 +42,7 @@ void LevelIntro::enter() {
   parts_.font.SetFont("DS Zombie Cyr", 20);
   parts_.font.SetColor(251, 11, 209);
   ClearKeyReleased(game);
+  return {};
 }
 
 // The window, second in the list, goes first, then the burglar.
@@ -99,7 +100,7 @@ Transition LevelIntro::tick() {
   parts_.world.sprites.Draw();
   writeTexts(count);
   parts_.frame.end();
-  if (started_ && count == kIntroEnd) return {.leave = {Screen::LevelIntro}, .enter = Screen::Play};
+  if (started_ && count == kIntroEnd) return {.leave = {ScreenState::LevelIntro}, .enter = ScreenState::Play};
   ++count;
   return {};
 }

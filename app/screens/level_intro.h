@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "app/transition.h"
+#include "app/screens/screen.h"
 
 namespace nk {
 
@@ -22,7 +22,7 @@ inline constexpr int32_t kIntroCaptionFont = 900;
 inline constexpr int32_t kIntroEnd = 1300;
 
 // The street at night before each house: the burglar outside, the lit window of the house.
-class LevelIntro {
+class LevelIntro final : public Screen {
  public:
   struct Parts {
     TGameState& game;
@@ -32,9 +32,9 @@ class LevelIntro {
   };
   explicit LevelIntro(Parts parts) : parts_(parts) {}
 
-  void enter();
-  void leave();
-  Transition tick();
+  Transition enter() override;
+  void leave() override;
+  Transition tick() override;
 
  private:
   void lookRound(int32_t& count);

@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/frame_painter.h"
-#include "app/menu_text.h"
-#include "app/side_panel.h"
-#include "app/window_timer.h"
+#include "app/menus/menu_text.h"
+#include "app/screens/frame_painter.h"
+#include "app/screens/side_panel.h"
+#include "app/window/window_timer.h"
 #include "audio/sound_board.h"
 #include "codec/cp1251.h"
 #include "engine/image_list_item.h"
@@ -31,7 +31,7 @@ Transition PlayScreen::enter() {
   TPlayState& play = parts_.play;
   const LevelConstants* constants = findLevelConstants(game.Level);
   if (constants == nullptr) return {};
-  game.ScreenState = Screen::Play;
+  game.ScreenState = ScreenState::Play;
   play.timeMinutes = constants->timeMinutes;
   play.timeSeconds = constants->timeSeconds;
   LevelFile file;
@@ -40,7 +40,7 @@ Transition PlayScreen::enter() {
   } catch (const std::exception& e) {
     // A damaged house is no place to play: say which file and go back to the menu.
     parts_.host.showMessage(e.what(), "Nokturo");
-    return {.frames = FrameHandOver::GameToMenu, .enter = Screen::MainMenu};
+    return {.frames = FrameHandOver::GameToMenu, .enter = ScreenState::MainMenu};
   }
   parts_.world.level = game.Level;
   parts_.builder.Build(file, *constants);
@@ -64,7 +64,7 @@ Transition PlayScreen::enter() {
   parts_.frame.end();
   if (game.Level == 1 && game.FirstGame) {
     game.FirstGame = false;
-    return {.enter = Screen::QuickHelp};
+    return {.enter = ScreenState::QuickHelp};
   }
   parts_.clock.SetEnabled(true);
   return {};
@@ -94,13 +94,13 @@ Transition PlayScreen::obey() {
   std::optional<Action> action;
   switch (command) {
     case PlayCommand::None: break;
-    case PlayCommand::Quit: parts_.clock.SetEnabled(false); return {.enter = Screen::QuitDialog};
+    case PlayCommand::Quit: parts_.clock.SetEnabled(false); return {.enter = ScreenState::QuitDialog};
     case PlayCommand::Walk:
       WalkStep(player, play.grid.cell(player.Column, player.Row), parts_.builder, game.RightHeld,
                game.LeftHeld);
       break;
     case PlayCommand::Stand: player.SetPatternIndex(0); break;
-    case PlayCommand::Pause: parts_.clock.SetEnabled(false); return {.enter = Screen::Pause};
+    case PlayCommand::Pause: parts_.clock.SetEnabled(false); return {.enter = ScreenState::Pause};
     case PlayCommand::Use: action = UseAction(player, play.grid); break;
     case PlayCommand::Take: action = TakeAction(player); break;
     case PlayCommand::ClimbDown: action = ClimbAction(player, play.grid, /*up=*/false); break;
@@ -113,7 +113,13 @@ Transition PlayScreen::obey() {
   return {.frames = FrameHandOver::GameToAnim};
 }
 
-void PlayScreen::finishFrame() {
+Transition PlayScreen::tick() {
+  if (caughtByLaser()) return {.enter = ScreenState::Laser};
+  return obey();
+}
+
+void PlayScreen::draw() {
+  if (caught_) return;
   TPlayState& play = parts_.play;
   TNkSprite& sprites = parts_.world.sprites;
   sprites.Dead();
@@ -130,21 +136,21 @@ void PlayScreen::finishFrame() {
   play.player->ClearTouching();
 }
 
-Transition PlayScreen::runAction() {
+Transition PlayScreen::tickAction() {
   switch (RunActionTick({parts_.play, parts_.builder, parts_.world, parts_.game, parts_.sounds})) {
     case ActionEnd::Running: return {};
     case ActionEnd::BackToPlay: return {.frames = FrameHandOver::AnimToGame};
     case ActionEnd::Shot:
       parts_.clock.SetEnabled(false);
-      return {.frames = FrameHandOver::AnimToGame, .enter = Screen::Shot};
+      return {.frames = FrameHandOver::AnimToGame, .enter = ScreenState::Shot};
     case ActionEnd::SafeCracked:
       parts_.clock.SetEnabled(false);
-      return {.frames = FrameHandOver::AnimToGame, .enter = Screen::LevelComplete};
+      return {.frames = FrameHandOver::AnimToGame, .enter = ScreenState::LevelComplete};
   }
   return {};
 }
 
-void PlayScreen::drawActionFrame() {
+void PlayScreen::drawAction() {
   ++parts_.play.stateCounter;
   TNkSprite& sprites = parts_.world.sprites;
   parts_.frame.begin();
@@ -171,7 +177,7 @@ Transition PlayScreen::secondPassed() {
   // At 0:00 the clock waits while he is busy, and ends the level the first second he is free.
   if (seconds > 0 || minutes > 0 || play.busy()) return {};
   play.stateCounter = 0;
-  return {.enter = Screen::TimeUp};
+  return {.enter = ScreenState::TimeUp};
 }
 
 namespace {

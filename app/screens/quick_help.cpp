@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/frame_painter.h"
-#include "app/screen_sprites.h"
-#include "app/side_panel.h"
-#include "app/window_timer.h"
+#include "app/screens/frame_painter.h"
+#include "app/screens/screen_sprites.h"
+#include "app/screens/side_panel.h"
+#include "app/window/window_timer.h"
 #include "game/game_state.h"
 #include "game/play_state.h"
 #include "game/world.h"
@@ -13,12 +13,13 @@
 
 namespace nk {
 
-void QuickHelp::enter() {
-  parts_.game.ScreenState = Screen::QuickHelp;
+Transition QuickHelp::enter() {
+  parts_.game.ScreenState = ScreenState::QuickHelp;
   auto* sheet = new TExitMenu(parts_.world, "scr_fasthelp", "scr_fasthelp", 5000, 195, 110);
   sheet->SetAlpha(0);
   parts_.play.stateCounter = 0;
   waiting_ = closing_ = false;
+  return {};
 }
 
 void QuickHelp::leave() {
@@ -63,7 +64,7 @@ Transition QuickHelp::close(int32_t tick) {
   if (tick != kHelpGone) return {};
   parts_.clock.SetEnabled(true);
   closing_ = false;
-  return {.leave = {Screen::QuickHelp}, .backToPlay = true};
+  return {.leave = {ScreenState::QuickHelp}, .backToPlay = true};
 }
 
 }  // namespace nk

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "app/transition.h"
+#include "app/screens/screen.h"
 
 namespace nk {
 
@@ -21,7 +21,7 @@ struct TPlayState;
 struct World;
 
 // The help sheet over the first house of a game, before its clock starts.
-class QuickHelp {
+class QuickHelp final : public Screen {
  public:
   struct Parts {
     TGameState& game;
@@ -33,9 +33,9 @@ class QuickHelp {
   };
   explicit QuickHelp(Parts parts) : parts_(parts) {}
 
-  void enter();
-  void leave();
-  Transition tick();
+  Transition enter() override;
+  void leave() override;
+  Transition tick() override;
 
  private:
   void fadeSheet(int alphaStep);

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/frame_painter.h"
-#include "app/game_font.h"
-#include "app/menu_text.h"
-#include "app/score_report.h"
-#include "app/screen_sprites.h"
-#include "app/window_timer.h"
+#include "app/menus/menu_text.h"
+#include "app/online/score_report.h"
+#include "app/screens/frame_painter.h"
+#include "app/screens/screen_sprites.h"
+#include "app/window/game_font.h"
+#include "app/window/window_timer.h"
 #include "audio/sound_board.h"
 #include "engine/nk_bitmap_font.h"
 #include "engine/nk_fader.h"
@@ -22,7 +22,7 @@
 
 namespace nk {
 
-void ScoreDialog::enter() {
+Transition ScoreDialog::enter() {
   TGameState& game = parts_.game;
   // The level clock must not run out behind the dialog, and a finished dialog of an earlier
   // game must not end this one at once.
@@ -39,7 +39,7 @@ void ScoreDialog::enter() {
   }
   game.BlinkCounter = 0;
   game.KeyReleased[vk::Return] = false;
-  game.ScreenState = Screen::ScoreDialog;
+  game.ScreenState = ScreenState::ScoreDialog;
   addWidgets();
   MenuWidgets& menu = parts_.menu;
   menu.newKeyCursor();
@@ -52,13 +52,13 @@ void ScoreDialog::enter() {
   edit.CaretPos = edit.TextLength() + 1;
   game.KeyReleased[vk::Return] = game.KeyReleased[vk::Back] = false;
   typingScoreName = true;
+  return {};
 }
 
 // Yes and No wait hidden while the name is typed.
 void ScoreDialog::addWidgets() {
   MenuWidgets& menu = parts_.menu;
-  menu.newList();
-  menu.addYesNo([this] { return answer(true); }, [this] { return answer(false); });
+  menu.newYesNoList([this] { return answer(true); }, [this] { return answer(false); });
   menu.MenuButtons[0]->Visible = menu.MenuButtons[1]->Visible = false;
   setBitmapFontGrey();
   TNkEdit& edit = menu.addNameEdit("NameEdit", "editname", 308, 488, parts_.game.HiscoreName);
@@ -94,11 +94,11 @@ Transition ScoreDialog::answer(bool send) {
   RankScore(game);
   if (send) ReportScore(parts_.host, parts_.scoreServer, game);
   game.ScoreDialogDone = true;
-  const Screen next = game.NewHiScore ? Screen::HiScores : Screen::MainMenu;
+  const ScreenState next = game.NewHiScore ? ScreenState::HiScores : ScreenState::MainMenu;
   // A game lost or given up still has its house; after the last level it is already gone, and
   // whatever is left goes.
-  if (game.Level < 7) return {.leave = {Screen::ScoreDialog, Screen::Play}, .enter = next};
-  return {.leave = {Screen::ScoreDialog},
+  if (game.Level < 7) return {.leave = {ScreenState::ScoreDialog, ScreenState::Play}, .enter = next};
+  return {.leave = {ScreenState::ScoreDialog},
           .then =
               [this] {
                 TNkSprite& sprites = parts_.world.sprites;
@@ -159,6 +159,11 @@ void ScoreDialog::drawFrame() {
     menu.drawCursor();
   }
   parts_.frame.end();
+}
+
+TNkEdit* ScoreDialog::nameEdit() {
+  TNkEdit* edit = parts_.menu.ActiveEdit;
+  return edit != nullptr && edit->Focused() ? edit : nullptr;
 }
 
 }  // namespace nk

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "app/menu_widgets.h"
-#include "app/transition.h"
+#include "app/menus/menu_widgets.h"
+#include "app/screens/screen.h"
 
 namespace nk {
 
@@ -13,12 +13,13 @@ class Host;
 class MenuTextFont;
 class TGuiBitmapFont;
 class TNkBitmapFont;
+class TNkEdit;
 class TNkFader;
 class TTimer;
 
 // The end of every game: the player's name, then whether to send the score; either answer
 // ranks it into the table.
-class ScoreDialog {
+class ScoreDialog final : public Screen {
  public:
   struct Parts : MenuParts {
     MenuTextFont& font;            // writes the score
@@ -32,9 +33,10 @@ class ScoreDialog {
   };
   explicit ScoreDialog(Parts parts) : parts_(parts) {}
 
-  void enter();
-  void leave();
-  Transition tick();
+  Transition enter() override;
+  void leave() override;
+  Transition tick() override;
+  TNkEdit* nameEdit() override;
 
  private:
   void addWidgets();

@@ -1,4 +1,4 @@
-#include "app/menu_text.h"
+#include "app/menus/menu_text.h"
 
 #include <gtest/gtest.h>
 

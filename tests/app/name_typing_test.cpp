@@ -1,5 +1,5 @@
 // Names typed on a Latin layout come out in the Russian layout's letters of the same keys.
-#include "app/name_typing.h"
+#include "app/input/name_typing.h"
 
 #include <gtest/gtest.h>
 

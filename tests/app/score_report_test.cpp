@@ -1,4 +1,4 @@
-#include "app/score_report.h"
+#include "app/online/score_report.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "engine/nk_image_list.h"
 #include "engine/oil_writer.h"
 #include "oil_fixtures.h"
-#include "platform/recording_device.h"
+#include "support/recording_device.h"
 #include "support/recording_messages.h"
 
 namespace nk {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/config_file.h"
+#include "app/settings/config_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   nk::TGameState state;

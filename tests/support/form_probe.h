@@ -1,9 +1,9 @@
 #pragma once
 // What a test sets up inside the game window directly, where no input reaches quickly: the
 // window opens exactly these parts to tests and to nothing else.
-#include "app/form1.h"
-#include "app/form_view.h"
-#include "app/nk_font_text.h"
+#include "app/window/form1.h"
+#include "app/window/form_view.h"
+#include "app/window/nk_font_text.h"
 
 namespace nk {
 
