@@ -4,7 +4,7 @@
 
 namespace nk {
 
-TKeyCurs::TKeyCurs(const World& w, const TGameState& state, const CursorPlaces& menu)
+TKeyCurs::TKeyCurs(const World& w, const AppState& state, const CursorPlaces& menu)
     : TSprite(w.sprites), state_(state), menu_(menu) {
   placeSprite(*this, w.image("cursor"), "keycurs", 2300, 0, 0, 0, Hit::Precise);
 }

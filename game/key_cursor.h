@@ -29,7 +29,7 @@ struct CursorPlaces {
 // current menu; an entry the menu does not have leaves it where it is.
 class TKeyCurs : public TSprite {
  public:
-  TKeyCurs(const World& world, const TGameState& state, const CursorPlaces& menu);
+  TKeyCurs(const World& world, const AppState& state, const CursorPlaces& menu);
   const char* ClassName() const override { return "TKeyCurs"; }
   void Move(float delta) override;
 
@@ -37,7 +37,7 @@ class TKeyCurs : public TSprite {
   std::function<void(int selected)> OnHighlight;
 
  private:
-  const TGameState& state_;
+  const AppState& state_;
   const CursorPlaces& menu_;
 };
 

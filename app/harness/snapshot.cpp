@@ -26,7 +26,7 @@ json texts(const std::vector<std::string>& list) {
 }
 
 // The game state record; the table without its unused entry 0.
-void describeGameState(const TGameState& game, json& out) {
+void describeGameState(const AppState& game, json& out) {
   json hiScores = json::array();
   for (size_t i = 1; i < game.HiScores.size(); ++i) {
     const THiScoreEntry& entry = game.HiScores[i];
@@ -77,14 +77,14 @@ nlohmann::json makeSnapshot(const FormView& form, int64_t frame) {
                    {"deviceResets", form.NkScreen1.Resets()}};
   describeGameState(form.GameState, snapshot);
   snapshot["timers"] = describeTimers(form);
-  DescribePlay(form.Play, snapshot);
-  snapshot["sprites"] = DescribeSprites(form.NkSprite1);
-  snapshot["widgets"] = DescribeWidgets(form.NkGUI1);
-  snapshot["sounds"] = form.Sounds.Played();
-  snapshot["music"] = DescribeTunes(form.Sound3D);
+  describePlay(form.Play, snapshot);
+  snapshot["sprites"] = describeSprites(form.NkSprite1);
+  snapshot["widgets"] = describeWidgets(form.NkGUI1);
+  snapshot["sounds"] = form.Sounds.played();
+  snapshot["music"] = describeTunes(form.Sound3D);
   describeJournal(form.journal, snapshot);
-  snapshot["share"] = DescribePromotion(form.ShareScreen);
-  snapshot["pads"] = DescribePads(form.Pads);
+  snapshot["share"] = describePromotion(form.ShareScreen);
+  snapshot["pads"] = describePads(form.Pads);
   return snapshot;
 }
 

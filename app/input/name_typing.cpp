@@ -18,17 +18,17 @@ const std::string& russianKeys() {
 
 }  // namespace
 
-char RussianOnSameKey(char c) {
+char russianOnSameKey(char c) {
   const size_t at = kUsKeys.find(c);
   return at == std::string_view::npos ? c : russianKeys()[at];
 }
 
-TNkGUIComponent::KeyEvent TypeOnEitherLayout() {
-  return [](TNkGUIComponent& sender, uint16_t& key, TShiftState) {
+TNkGUIComponent::KeyEvent typeOnEitherLayout() {
+  return [](TNkGUIComponent& sender, uint16_t& key, ShiftState) {
     if (key > 0xFF || sender.Font == nullptr) return;
     const char c = static_cast<char>(key);
     if (sender.Font->Characters().find(c) != std::string::npos) return;
-    key = static_cast<unsigned char>(RussianOnSameKey(c));
+    key = static_cast<unsigned char>(russianOnSameKey(c));
   };
 }
 

@@ -85,7 +85,7 @@ std::vector<PadInput::Pad> PadInput::pads() const {
   return out;
 }
 
-nlohmann::json DescribePads(const PadInput& pads) {
+nlohmann::json describePads(const PadInput& pads) {
   nlohmann::json out = nlohmann::json::array();
   for (const PadInput::Pad& pad : pads.pads())
     out.push_back({{"id", pad.id}, {"name", cp1251ToUtf8(pad.name)}, {"held", pad.held}});

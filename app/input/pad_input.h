@@ -58,6 +58,6 @@ class PadInput {
 };
 
 // The pads plugged in, for the snapshot: [{id, name, held}].
-nlohmann::json DescribePads(const PadInput& pads);
+nlohmann::json describePads(const PadInput& pads);
 
 }  // namespace nk

@@ -18,9 +18,9 @@ class MenuTextFont {
 };
 
 // Writes the text with its middle at x: left edge x - width div 2.
-void TextOutCentred(MenuTextFont& font, int x, int y, const std::string& text);
+void textOutCentred(MenuTextFont& font, int x, int y, const std::string& text);
 
 // The ten rows of the table: names centred on x 360, scores on x 625, from y 135 in steps of 34.
-void DrawHiScores(MenuTextFont& font, const THiScoreTable& table);
+void DrawHiScores(MenuTextFont& font, const HiScoreTable& table);
 
 }  // namespace nk

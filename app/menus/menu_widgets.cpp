@@ -103,7 +103,7 @@ TNkEdit& MenuWidgets::addNameEdit(const char* name, const char* image, int x, in
   edit.MaxLength = 10;
   edit.TextMargin = 3;
   edit.Text = text;
-  edit.OnKeyDown = TypeOnEitherLayout();
+  edit.OnKeyDown = typeOnEitherLayout();
   ActiveEdit = &edit;
   return edit;
 }
@@ -138,14 +138,14 @@ void MenuWidgets::moveFocus(bool withSound) {
                                                                       {vk::Down, &FocusArrows::down},
                                                                       {vk::Left, &FocusArrows::left},
                                                                       {vk::Right, &FocusArrows::right}};
-  TGameState& game = parts_.game;
+  AppState& game = parts_.game;
   int32_t& index = game.MenuIndex;
   for (const auto& [code, arrow] : kArrows) {
-    if (!TakeReleased(game, code) || index < 0 || static_cast<size_t>(index) >= entries_.size()) continue;
+    if (!takeReleased(game, code) || index < 0 || static_cast<size_t>(index) >= entries_.size()) continue;
     const int32_t target = entries_[static_cast<size_t>(index)].arrows.*arrow;
     if (target == index) continue;
     index = target;
-    if (withSound) parts_.sounds.PlayEffect("menumove");
+    if (withSound) parts_.sounds.playEffect("menumove");
   }
   // An entry the menu does not have comes round to one it has.
   if (index > MenuButtonCount - 1) index = 0;
@@ -163,10 +163,10 @@ Transition MenuWidgets::activateFocused() {
 
 Transition MenuWidgets::keys(const Action& back) {
   moveFocus(true);
-  if (TakeReleased(parts_.game, vk::Return)) {
+  if (takeReleased(parts_.game, vk::Return)) {
     if (Transition next = activateFocused(); !next.empty()) return next;
   }
-  if (TakeReleased(parts_.game, vk::Escape)) return back();
+  if (takeReleased(parts_.game, vk::Escape)) return back();
   return {};
 }
 
@@ -183,7 +183,7 @@ void MenuWidgets::blinkCaret() {
 }
 
 void MenuWidgets::beginFrame() {
-  MenuStep(parts_.world.sprites);
+  menuStep(parts_.world.sprites);
   parts_.frame.begin();
   parts_.frame.picture("mainback", 1);
   parts_.world.sprites.Draw();
@@ -205,15 +205,11 @@ void MenuWidgets::drawCursor() {
   if (KeyCursor != nullptr) KeyCursor->Draw();
 }
 
-nlohmann::json DescribeWidgets(const TNkGUI& gui) {
+nlohmann::json describeWidgets(const TNkGUI& gui) {
   nlohmann::json out = nlohmann::json::array();
   for (const auto& list : gui.Lists()) {
     for (const auto& widget : list->Widgets()) {
-      const auto* edit = dynamic_cast<const TNkEdit*>(widget.get());
-      const auto* button = dynamic_cast<const TNkButton*>(widget.get());
-      const std::string& text = edit != nullptr     ? edit->Text
-                                : button != nullptr ? button->Caption
-                                                    : std::string();
+      const std::string& text = widget->shownText();
       out.push_back({{"list", cp1251ToUtf8(list->Name)},
                      {"id", widget->ID},
                      {"name", cp1251ToUtf8(widget->Name)},

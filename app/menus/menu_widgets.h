@@ -23,12 +23,12 @@ class TNkEdit;
 class TNkGUI;
 class TNkGUIComponent;
 class TNkGUIList;
-struct TGameState;
+struct AppState;
 struct World;
 
 // What every menu and dialog screen works with; a screen's own parts add the rest.
 struct MenuParts {
-  TGameState& game;
+  AppState& game;
   MenuWidgets& menu;
   FramePainter& frame;
   const World& world;
@@ -41,7 +41,7 @@ class MenuWidgets {
  public:
   struct Parts {
     TNkGUI& gui;
-    TGameState& game;  // the focus, the key releases, the caret's blink
+    AppState& game;  // the focus, the key releases, the caret's blink
     const World& world;
     FramePainter& frame;
     SoundBoard& sounds;
@@ -102,6 +102,6 @@ class MenuWidgets {
 };
 
 // Every widget of every list, as the snapshot shows them.
-nlohmann::json DescribeWidgets(const TNkGUI& gui);
+nlohmann::json describeWidgets(const TNkGUI& gui);
 
 }  // namespace nk

@@ -6,7 +6,7 @@
 
 namespace nk {
 
-std::string VersionField(std::string_view reply) {
+std::string versionField(std::string_view reply) {
   std::string_view rest = reply, field;
   for (int round = 0; round < 5; ++round) {
     const size_t bar = rest.find('|');
@@ -20,7 +20,7 @@ std::string VersionField(std::string_view reply) {
   return std::string(field);
 }
 
-std::string BuildReport(const std::string& hiscoreName, int32_t score, const std::string& versionField,
+std::string buildReport(const std::string& hiscoreName, int32_t score, const std::string& versionField,
                         const std::string& playerName) {
   std::string report = "type=0|name=" + hiscoreName + "|score=" + std::to_string(score) +
                        "|key=X|p=" + versionField + "|add=" + playerName + "|z=";
@@ -28,26 +28,26 @@ std::string BuildReport(const std::string& hiscoreName, int32_t score, const std
   return report;
 }
 
-std::string ScoreServerUrl(const std::string& server, std::string_view pathAndQuery) {
+std::string scoreServerUrl(const std::string& server, std::string_view pathAndQuery) {
   std::string url = server;
   while (!url.empty() && url.back() == '/') url.pop_back();
   return url.append(pathAndQuery);
 }
 
-void ReportScore(Host& host, const std::string& server, const TGameState& state) {
-  const std::string reply = server.empty() ? "" : host.httpGet(ScoreServerUrl(server, kVersionQuery)).body;
+void ReportScore(Host& host, const std::string& server, const AppState& state) {
+  const std::string reply = server.empty() ? "" : host.httpGet(scoreServerUrl(server, kVersionQuery)).body;
   if (!reply.starts_with("OK")) {
     host.showMessage(kCannotConnect, "Nokturo");
     return;
   }
   const std::string report =
-      BuildReport(state.HiscoreName, state.Score, VersionField(reply), state.PlayerName);
+      buildReport(state.HiscoreName, state.Score, versionField(reply), state.PlayerName);
   // Whatever the server answers, the game goes on.
-  host.httpGet(ScoreServerUrl(server, kReportQuery) + encodeReport(report));
+  host.httpGet(scoreServerUrl(server, kReportQuery) + encodeReport(report));
 }
 
 void OpenScorePage(Host& host, const std::string& server) {
-  if (!server.empty()) host.shellOpen(ScoreServerUrl(server, kScorePage), "");
+  if (!server.empty()) host.shellOpen(scoreServerUrl(server, kScorePage), "");
 }
 
 }  // namespace nk

@@ -28,21 +28,21 @@ Transition ShotSequence::enter() {
   parts_.game.ScreenState = ScreenState::Shot;
   parts_.play.player->SetImage(parts_.world.image("vor_scare"));
   parts_.play.player->SetPatternIndex(0);
-  parts_.sounds.PlayEffect("ahhh");
+  parts_.sounds.playEffect("ahhh");
   return {};
 }
 
 void ShotSequence::leave() {
-  KillByName(parts_.world.sprites, "heart");
+  killByName(parts_.world.sprites, "heart");
   parts_.play.heart = nullptr;
 }
 
 void ShotSequence::aim(int32_t tick) {
-  if (tick == kArghTick) parts_.sounds.PlayEffect("argh");
-  TPlayState& play = parts_.play;
+  if (tick == kArghTick) parts_.sounds.playEffect("argh");
+  PlayState& play = parts_.play;
   TGuy* guard = play.grid.cell(play.player->Column, play.player->Row).guard;
   if (tick % kShotAimEvery == 0 && guard != nullptr && guard->AimStep(play.guardFacesPlayer)) {
-    parts_.sounds.PlayEffect("shot");
+    parts_.sounds.playEffect("shot");
   }
 }
 
@@ -71,15 +71,15 @@ Transition TimeUpSequence::enter() {
   return {};
 }
 
-void TimeUpSequence::leave() { KillByName(parts_.world.sprites, "timesup"); }
+void TimeUpSequence::leave() { killByName(parts_.world.sprites, "timesup"); }
 
 Transition TimeUpSequence::tick() {
   int32_t& tick = parts_.play.stateCounter;
   if (tick == 0) {
     parts_.clock.SetEnabled(false);
-    parts_.sounds.PlayEffect("sirena");
+    parts_.sounds.playEffect("sirena");
     keyPressed_ = false;
-    ClearKeyReleased(parts_.game);
+    clearKeyReleased(parts_.game);
     tick = 1;
   }
   auto& keys = parts_.game.KeyReleased;
@@ -121,7 +121,7 @@ Transition LaserSequence::tick() {
     const TLevelCell& room = parts_.play.grid.cell(player.Column, player.Row);
     if (room.siren != nullptr) room.siren->AnimActive = true;
     if (room.laser != nullptr) room.laser->Moving = false;
-    parts_.sounds.PlayEffect("sirena");
+    parts_.sounds.playEffect("sirena");
   }
   parts_.frame.begin();
   parts_.world.sprites.Draw();
@@ -129,12 +129,12 @@ Transition LaserSequence::tick() {
   drawFrame();
   if (tick++ == kLaserFadeTick) fadeToWhite();
   if (tick != kLaserEnd) return {};
-  parts_.sounds.StopEffect("sirena");
+  parts_.sounds.stopEffect("sirena");
   return loseLife(ScreenState::Laser);
 }
 
 Transition CaughtSequence::loseLife(ScreenState caught) {
-  TGameState& game = parts_.game;
+  AppState& game = parts_.game;
   --game.Lives;
   // The same house again, as it was at the start.
   if (game.Lives > 0) return {.leave = {caught, ScreenState::Play}, .enter = ScreenState::Play};

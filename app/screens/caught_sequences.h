@@ -25,9 +25,9 @@ class FramePainter;
 class SidePanel;
 class SoundBoard;
 class TNkFader;
-class TTimer;
-struct TGameState;
-struct TPlayState;
+class WindowTimer;
+struct AppState;
+struct PlayState;
 struct World;
 
 // Shot by the guard, time up and caught by the laser: each costs a life and either builds the
@@ -35,13 +35,13 @@ struct World;
 class CaughtSequence : public Screen {
  public:
   struct Parts {
-    TGameState& game;
-    TPlayState& play;  // its counter counts the sequence's ticks
+    AppState& game;
+    PlayState& play;  // its counter counts the sequence's ticks
     FramePainter& frame;
     const World& world;
     SidePanel& panel;
     TNkFader& fader;  // the fade to white
-    TTimer& clock;
+    WindowTimer& clock;
     SoundBoard& sounds;
   };
   explicit CaughtSequence(Parts parts) : parts_(parts) {}

@@ -21,17 +21,17 @@ Transition ClearTableDialog::enter() {
   menu.newYesNoList(
       [this] {
         ResetHiScores(parts_.game.HiScores);
-        ClearKeyReleased(parts_.game);
-        parts_.sounds.PlayEffect("check");
+        clearKeyReleased(parts_.game);
+        parts_.sounds.playEffect("check");
         return backToTable();
       },
       [this] {
-        ClearKeyReleased(parts_.game);
-        parts_.sounds.PlayEffect("check");
+        clearKeyReleased(parts_.game);
+        parts_.sounds.playEffect("check");
         return backToTable();
       });
   menu.newKeyCursor();
-  MenuStep(parts_.world.sprites);
+  menuStep(parts_.world.sprites);
   new TExitMenu(parts_.world, "scr_clearhiscr", "scr_clearhiscr", 20, 240, 40);
   return {};
 }

@@ -21,14 +21,14 @@ Transition ExitConfirmDialog::enter() {
   menu.newYesNoList(
       [] { return Transition{.leave = {ScreenState::ExitConfirm}, .enter = ScreenState::ExitScreen}; },
       [this] {
-        ClearKeyReleased(parts_.game);
-        parts_.sounds.PlayEffect("check");
+        clearKeyReleased(parts_.game);
+        parts_.sounds.playEffect("check");
         return backToMainMenu();
       });
   menu.newKeyCursor();
   new TExitMenu(parts_.world, "scr_ExitTheGame", "scr_ExitTheGame", 0, 240, 40);
   parts_.game.MenuIndex = 1;  // No first
-  MenuStep(parts_.world.sprites);
+  menuStep(parts_.world.sprites);
   return {};
 }
 

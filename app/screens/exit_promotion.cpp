@@ -44,7 +44,7 @@ void ExitPromotion::click(int x, int y) {
 
 bool ExitPromotion::mayClose() { return parts_.promotion.Countdown == 0; }
 
-nlohmann::json DescribePromotion(const TShareScreen& promotion) {
+nlohmann::json describePromotion(const TShareScreen& promotion) {
   nlohmann::json buttons = nlohmann::json::array();
   for (const TButton& button : promotion.Buttons) {
     buttons.push_back({{"action", cp1251ToUtf8(button.Action)},

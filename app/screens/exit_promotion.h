@@ -10,13 +10,13 @@ class TNkGUI;
 class TNkImageList;
 class TNkScreen;
 class TShareScreen;
-struct TGameState;
+struct AppState;
 
 // The promotion screen at the very end, which lets the window close once its countdown is over.
 class ExitPromotion final : public Screen {
  public:
   struct Parts {
-    TGameState& game;
+    AppState& game;
     TNkGUI& gui;  // gives up the window's input for good
     TNkScreen& screen;
     TNkImageList& pictures;  // the promotion screen's own (ShareList)
@@ -37,6 +37,6 @@ class ExitPromotion final : public Screen {
 
 // The promotion screen as the snapshot shows it: whether it shows, its countdown, the pointer
 // and its buttons.
-nlohmann::json DescribePromotion(const TShareScreen& promotion);
+nlohmann::json describePromotion(const TShareScreen& promotion);
 
 }  // namespace nk

@@ -37,8 +37,8 @@ Transition HelpScreen::enter() {
   MenuWidgets& menu = parts_.menu;
   menu.newList(kMenu);
   menu.addButton(kBack, [this] {
-    parts_.sounds.PlayEffect("check");
-    ClearKeyReleased(parts_.game);
+    parts_.sounds.playEffect("check");
+    clearKeyReleased(parts_.game);
     return backToMainMenu();
   });
   menu.addButton(kNext, [this] {
@@ -52,7 +52,7 @@ Transition HelpScreen::enter() {
   new THelpMenu(parts_.world, "scr_help", "scrHelp", 0, 52, 0);
   menu.newKeyCursor();
   parts_.game.MenuIndex = 0;
-  MenuStep(parts_.world.sprites);
+  menuStep(parts_.world.sprites);
   return {};
 }
 
@@ -66,7 +66,7 @@ Transition HelpScreen::tick() { return parts_.menu.screenFrame(backToMainMenu); 
 
 void HelpScreen::showPage(const char* image) {
   TImageListItem* picture = parts_.world.image(image);
-  ForEachNamed(parts_.world.sprites, "scrHelp", [picture](TSprite& page) {
+  forEachNamed(parts_.world.sprites, "scrHelp", [picture](TSprite& page) {
     page.SetX(52);
     page.SetY(0);
     page.SetImage(picture);
@@ -74,8 +74,8 @@ void HelpScreen::showPage(const char* image) {
 }
 
 void HelpScreen::next() {
-  ClearKeyReleased(parts_.game);
-  parts_.sounds.PlayEffect("check");
+  clearKeyReleased(parts_.game);
+  parts_.sounds.playEffect("check");
   if (HelpPage >= 3) return;
   showPage(HelpPage == 1 ? "scr_help2" : "scr_help3");
   ++HelpPage;
@@ -86,7 +86,7 @@ void HelpScreen::previous() {
     showPage(HelpPage == 2 ? "scr_help" : "scr_help2");
     --HelpPage;
   }
-  parts_.sounds.PlayEffect("check");
+  parts_.sounds.playEffect("check");
 }
 
 }  // namespace nk

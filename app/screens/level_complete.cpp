@@ -24,15 +24,15 @@ Transition LevelComplete::enter() {
 }
 
 void LevelComplete::leave() {
-  KillByName(parts_.world.sprites, "menulevelcompl");
-  KillByName(parts_.world.sprites, "seiftake");
+  killByName(parts_.world.sprites, "menulevelcompl");
+  killByName(parts_.world.sprites, "seiftake");
   parts_.play.SafeTaken = false;
-  ClearKeyReleased(parts_.game);
+  clearKeyReleased(parts_.game);
   parts_.game.TickCounter = 1;
 }
 
 void LevelComplete::countSecond() {
-  TPlayState& play = parts_.play;
+  PlayState& play = parts_.play;
   if (play.stateCounter % kTallyEvery != 0 || (play.timeMinutes <= 0 && play.timeSeconds <= 0)) return;
   if (play.timeSeconds == 0) {
     play.timeSeconds = 59;
@@ -44,17 +44,17 @@ void LevelComplete::countSecond() {
 }
 
 Transition LevelComplete::tick() {
-  TPlayState& play = parts_.play;
+  PlayState& play = parts_.play;
   // SafeTaken stays set while the bonus is being counted.
   if (play.stateCounter > kTallyStart && play.SafeTaken) {
     countSecond();
     if (play.timeMinutes == 0 && play.timeSeconds == 0) {
       play.SafeTaken = false;
-      ClearKeyReleased(parts_.game);
+      clearKeyReleased(parts_.game);
     }
     return {};
   }
-  if (!play.SafeTaken && TakeReleased(parts_.game, vk::Return)) return nextHouse();
+  if (!play.SafeTaken && takeReleased(parts_.game, vk::Return)) return nextHouse();
   return {};
 }
 
@@ -70,7 +70,7 @@ Transition LevelComplete::nextHouse() {
                 parts_.play.stateCounter = 0;
                 parts_.play.gameOverShown = true;
                 new TExitMenu(parts_.world, "gamecompl", "backcomplete", 900, 0, 0);
-                parts_.sounds.PlayEffect("findseif");
+                parts_.sounds.playEffect("findseif");
               },
           .enter = ScreenState::ScoreDialog};
 }

@@ -16,8 +16,8 @@ class FramePainter;
 class MenuTextFont;
 class SidePanel;
 class SoundBoard;
-struct TGameState;
-struct TPlayState;
+struct AppState;
+struct PlayState;
 struct World;
 
 // The level complete: the time bonus counted into the score, then Enter to the next house, or
@@ -25,8 +25,8 @@ struct World;
 class LevelComplete final : public Screen {
  public:
   struct Parts {
-    TGameState& game;
-    TPlayState& play;
+    AppState& game;
+    PlayState& play;
     FramePainter& frame;
     const World& world;
     MenuTextFont& font;

@@ -31,7 +31,7 @@ TSprite& houseWindow(const World& world) { return *world.sprites.Items(1); }
 }  // namespace
 
 Transition LevelIntro::enter() {
-  TGameState& game = parts_.game;
+  AppState& game = parts_.game;
   game.TickCounter = game.Level == 1 ? 1 : 0;
   game.ScreenState = ScreenState::LevelIntro;
   started_ = false;
@@ -41,7 +41,7 @@ Transition LevelIntro::enter() {
   new TVorUDoma(parts_.world, places.burglarX, places.burglarY);
   parts_.font.SetFont("DS Zombie Cyr", 20);
   parts_.font.SetColor(251, 11, 209);
-  ClearKeyReleased(game);
+  clearKeyReleased(game);
   return {};
 }
 
@@ -79,13 +79,13 @@ void LevelIntro::writeTexts(int32_t count) {
     font.SetColor(251, 11, 209);
   }
   if (started_ && count > kIntroCaptionFont) {
-    TextOutCentred(font, 400, 260, utf8ToCp1251("Уровень ") + std::to_string(parts_.game.Level));
+    textOutCentred(font, 400, 260, utf8ToCp1251("Уровень ") + std::to_string(parts_.game.Level));
   }
-  if (!started_) TextOutCentred(font, 400, 560, utf8ToCp1251("Нажмите \"Enter\" для продолжения"));
+  if (!started_) textOutCentred(font, 400, 560, utf8ToCp1251("Нажмите \"Enter\" для продолжения"));
 }
 
 Transition LevelIntro::tick() {
-  TGameState& game = parts_.game;
+  AppState& game = parts_.game;
   int32_t& count = game.TickCounter;
   if (!started_ && game.KeyReleased[vk::Return]) {
     game.KeyReleased[vk::Return] = false;

@@ -7,7 +7,7 @@ namespace nk {
 
 class FramePainter;
 class MenuTextFont;
-struct TGameState;
+struct AppState;
 struct World;
 
 // The level intro's count (TickCounter) at its steps. Before Enter the burglar looks round in
@@ -25,7 +25,7 @@ inline constexpr int32_t kIntroEnd = 1300;
 class LevelIntro final : public Screen {
  public:
   struct Parts {
-    TGameState& game;
+    AppState& game;
     FramePainter& frame;
     World& world;  // the house window's picture is the level's
     MenuTextFont& font;

@@ -28,14 +28,14 @@ constexpr MenuEntry kMenu[kEntries] = {
 }  // namespace
 
 Transition MainMenu::enter() {
-  TGameState& game = parts_.game;
+  AppState& game = parts_.game;
   game.FirstGame = true;
   game.ScreenState = ScreenState::MainMenu;
   // The cursor's first step already finds the menu's places.
   addButtons();
   parts_.menu.newKeyCursor();
-  MenuStep(parts_.world.sprites);
-  ClearKeyReleased(game);
+  menuStep(parts_.world.sprites);
+  clearKeyReleased(game);
   game.Level = 1;
   parts_.play.stateCounter = 0;
   game.Score = 0;
@@ -55,12 +55,12 @@ void MainMenu::addButtons() {
   menu.addButton(kTable, [this] { return open(ScreenState::HiScores); });
   menu.addButton(kHelp, [this] { return open(ScreenState::Help); });
   menu.addButton(kMoreGames, [this] {
-    parts_.sounds.PlayEffect("check");
+    parts_.sounds.playEffect("check");
     if (fileExists("moregames.url")) parts_.host.shellOpen("moregames.url", "");
     return Transition{};
   });
   menu.addButton(kExit, [this] {
-    parts_.sounds.PlayEffect("check");
+    parts_.sounds.playEffect("check");
     return Transition{.leave = {ScreenState::MainMenu}, .enter = ScreenState::ExitConfirm};
   });
 }
@@ -72,16 +72,16 @@ void MainMenu::leave() {
 }
 
 Transition MainMenu::open(ScreenState next) {
-  ClearKeyReleased(parts_.game);
-  parts_.sounds.PlayEffect("check");
+  clearKeyReleased(parts_.game);
+  parts_.sounds.playEffect("check");
   return {.leave = {ScreenState::MainMenu}, .enter = next};
 }
 
 Transition MainMenu::startGame() {
-  parts_.sounds.PlayEffect("check");
+  parts_.sounds.playEffect("check");
   if (parts_.game.MusicOn) {
-    parts_.sounds.StopTune("menumusic");
-    parts_.sounds.StartTune("gamemusic");
+    parts_.sounds.stopTune("menumusic");
+    parts_.sounds.startTune("gamemusic");
   }
   return {.frames = FrameHandOver::MenuToGame,
           .leave = {ScreenState::MainMenu},
@@ -95,7 +95,7 @@ Transition MainMenu::tick() {
   if (!next.empty()) return next;
   // The buttons lie on the sprites, the cursor over everything.
   TNkSprite& sprites = parts_.world.sprites;
-  MenuStep(sprites);
+  menuStep(sprites);
   parts_.frame.begin();
   sprites.Draw();
   parts_.frame.picture("mainback", 0);

@@ -5,14 +5,14 @@
 namespace nk {
 
 class Host;
-struct TPlayState;
+struct PlayState;
 
 // The main menu, where every game starts.
 class MainMenu final : public Screen {
  public:
   struct Parts : MenuParts {
-    TPlayState& play;  // a new game starts its counter afresh
-    Host& host;        // opens the more-games link
+    PlayState& play;  // a new game starts its counter afresh
+    Host& host;       // opens the more-games link
   };
   explicit MainMenu(Parts parts) : parts_(parts) {}
 

@@ -41,13 +41,13 @@ constexpr float kCursorScale = 1.0f;
 }  // namespace
 
 Transition OptionsScreen::enter() {
-  TGameState& game = parts_.game;
+  AppState& game = parts_.game;
   MenuWidgets& menu = parts_.menu;
   game.ScreenState = ScreenState::Options;
   game.SavedPlayerName = game.PlayerName;
   // Before the edit is made, which takes its text colour from the font: after the score dialog's
   // grey the name would be hard to read.
-  BuildGameFont(parts_.font, 26);
+  buildGameFont(parts_.font, 26);
   menu.newList(kMenu, kCursorScale);
   menu.addButton(
       kApply, [this] { return apply(); }, true);
@@ -61,7 +61,7 @@ Transition OptionsScreen::enter() {
   new TOptionsMenu(parts_.world, "scr_opt", "scrOptions", 0, 20, 20);
   menu.newKeyCursor();
   game.MenuIndex = kCancel;
-  MenuStep(parts_.world.sprites);
+  menuStep(parts_.world.sprites);
   menu.ActiveEdit->Unfocus();
   return {};
 }
@@ -86,28 +86,28 @@ void OptionsScreen::addSwitch(int index, bool& setting) {
 }
 
 void OptionsScreen::toggleSwitch(int index, bool& setting) {
-  if (index != kSoundSwitch) ClearKeyReleased(parts_.game);
+  if (index != kSoundSwitch) clearKeyReleased(parts_.game);
   setting = !setting;
   if (index == kMusicSwitch) {
     if (setting) {
-      parts_.sounds.StartTune("menumusic");
+      parts_.sounds.startTune("menumusic");
     } else {
-      parts_.sounds.StopTune("menumusic");
+      parts_.sounds.stopTune("menumusic");
     }
   }
   // Switching the sound off is silent; switching it on clicks.
-  parts_.sounds.PlayEffect("check");
+  parts_.sounds.playEffect("check");
   parts_.menu.setNormalLook(*parts_.menu.MenuButtons[static_cast<size_t>(index)], setting ? "b_on" : "b_off",
                             1);
 }
 
 Transition OptionsScreen::apply() {
-  TGameState& game = parts_.game;
-  ClearKeyReleased(game);
+  AppState& game = parts_.game;
+  clearKeyReleased(game);
   if (game.AppliedFullScreen != game.FullScreen) parts_.screen.ToggleFullScreen();
   game.SavedMusicOn = game.MusicOn;
   game.SavedSoundOn = game.SoundOn;
-  parts_.sounds.PlayEffect("check");
+  parts_.sounds.playEffect("check");
   // The file takes the name the tear-down keeps.
   return {.leave = {ScreenState::Options},
           .then =
@@ -123,16 +123,16 @@ Transition OptionsScreen::cancel() {
   return {.leave = {ScreenState::Options},
           .then =
               [this] {
-                TGameState& game = parts_.game;
+                AppState& game = parts_.game;
                 game.FullScreen = game.AppliedFullScreen;
                 game.MusicOn = game.SavedMusicOn;
                 game.SoundOn = game.SavedSoundOn;
                 game.PlayerName = game.SavedPlayerName;
                 // Music switched on here and then cancelled must fall silent again.
                 if (game.MusicOn) {
-                  parts_.sounds.StartTune("menumusic");
+                  parts_.sounds.startTune("menumusic");
                 } else {
-                  parts_.sounds.StopTune("menumusic");
+                  parts_.sounds.stopTune("menumusic");
                 }
               },
           .enter = ScreenState::MainMenu};
@@ -146,26 +146,26 @@ void OptionsScreen::toggleEditing() {
     edit.Focus();
     edit.CaretPos = edit.TextLength() + 1;
   }
-  parts_.sounds.PlayEffect("check");
+  parts_.sounds.playEffect("check");
 }
 
 Transition OptionsScreen::tick() {
-  TGameState& game = parts_.game;
+  AppState& game = parts_.game;
   MenuWidgets& menu = parts_.menu;
   TNkEdit& edit = *menu.ActiveEdit;
   // A Backspace let go while not editing is dropped, so that it cannot delete once editing starts.
-  if (TakeReleased(game, vk::Back) && edit.Focused() && !edit.Text.empty()) edit.Text.pop_back();
+  if (takeReleased(game, vk::Back) && edit.Focused() && !edit.Text.empty()) edit.Text.pop_back();
   const int32_t before = game.MenuIndex;
   menu.moveFocus(true);
   if (before == kNameEdit && game.MenuIndex != kNameEdit) edit.Unfocus();
-  if (TakeReleased(game, vk::Return)) {
+  if (takeReleased(game, vk::Return)) {
     if (game.MenuIndex != kNameEdit) {
       if (Transition next = menu.activateFocused(); !next.empty()) return next;
     } else {
       toggleEditing();
     }
   }
-  if (TakeReleased(game, vk::Escape)) return cancel();
+  if (takeReleased(game, vk::Escape)) return cancel();
   menu.blinkCaret();
   // Typed characters are appended: the caret always stands one past the end.
   if (edit.Focused()) edit.CaretPos = edit.TextLength() + 1;

@@ -15,7 +15,7 @@
 namespace nk {
 
 Transition PauseScreen::enter() {
-  KillByName(parts_.world.sprites, "value");
+  killByName(parts_.world.sprites, "value");
   parts_.game.ScreenState = ScreenState::Pause;
   new TMenuExitGame(parts_.world, "pause", "pause", 2000, 140, 210);
   // Everything drawn is dimmed while the game is paused.
@@ -24,8 +24,8 @@ Transition PauseScreen::enter() {
 }
 
 void PauseScreen::leave() {
-  ClearKeyReleased(parts_.game);
-  KillByName(parts_.world.sprites, "pause");
+  clearKeyReleased(parts_.game);
+  killByName(parts_.world.sprites, "pause");
 }
 
 void PauseScreen::setScreenGrey(uint8_t grey) {
@@ -36,11 +36,11 @@ void PauseScreen::setScreenGrey(uint8_t grey) {
 }
 
 Transition PauseScreen::tick() {
-  TGameState& game = parts_.game;
+  AppState& game = parts_.game;
   // All three are taken, whichever ends the pause.
-  const bool letterP = TakeReleased(game, 'P');
-  const bool f1 = TakeReleased(game, vk::F1);
-  const bool escape = TakeReleased(game, vk::Escape);
+  const bool letterP = takeReleased(game, 'P');
+  const bool f1 = takeReleased(game, vk::F1);
+  const bool escape = takeReleased(game, vk::Escape);
   if (letterP || f1 || escape) {
     parts_.clock.SetEnabled(true);
     setScreenGrey(255);

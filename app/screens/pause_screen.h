@@ -9,19 +9,19 @@ class FramePainter;
 class MenuTextFont;
 class SidePanel;
 class TNkScreen;
-class TTimer;
-struct TGameState;
+class WindowTimer;
+struct AppState;
 struct World;
 
 // The level dimmed under "pause", until P, F1 or Escape.
 class PauseScreen final : public Screen {
  public:
   struct Parts {
-    TGameState& game;
+    AppState& game;
     FramePainter& frame;
     const World& world;
     SidePanel& panel;
-    TTimer& clock;       // starts again with the game
+    WindowTimer& clock;  // starts again with the game
     TNkScreen& screen;   // the pause dims it
     MenuTextFont& font;  // and the side numbers with it
   };

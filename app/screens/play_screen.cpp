@@ -27,8 +27,8 @@
 namespace nk {
 
 Transition PlayScreen::enter() {
-  TGameState& game = parts_.game;
-  TPlayState& play = parts_.play;
+  AppState& game = parts_.game;
+  PlayState& play = parts_.play;
   const LevelConstants* constants = findLevelConstants(game.Level);
   if (constants == nullptr) return {};
   game.ScreenState = ScreenState::Play;
@@ -52,7 +52,7 @@ Transition PlayScreen::enter() {
   parts_.fader.Stop();
   play.actions = {};
   play.SafeTaken = false;
-  ClearKeyReleased(game);
+  clearKeyReleased(game);
   play.player = new TPlayer(parts_.world, constants->startColumn, constants->startRow);
   play.player->OnCaughtByLaser = [this] { caught_ = true; };
   play.thinkShown = false;
@@ -71,8 +71,8 @@ Transition PlayScreen::enter() {
 }
 
 void PlayScreen::leave() {
-  ClearKeyReleased(parts_.game);
-  parts_.builder.TearDown();
+  clearKeyReleased(parts_.game);
+  parts_.builder.tearDown();
 }
 
 bool PlayScreen::caughtByLaser() {
@@ -83,28 +83,28 @@ bool PlayScreen::caughtByLaser() {
 }
 
 Transition PlayScreen::obey() {
-  TGameState& game = parts_.game;
-  TPlayState& play = parts_.play;
+  AppState& game = parts_.game;
+  PlayState& play = parts_.play;
   TPlayer& player = *play.player;
   parts_.frame.begin();
-  const PlayCommand command = TakePlayCommand(game.KeyReleased, game.RightHeld, game.LeftHeld);
+  const PlayCommand command = takePlayCommand(game.KeyReleased, game.RightHeld, game.LeftHeld);
   // Whatever he is told to do next, the thought about the missing key goes.
   if (command != PlayCommand::None && command != PlayCommand::Stand)
-    RemoveThinkBubble(play, parts_.world.sprites);
+    removeThinkBubble(play, parts_.world.sprites);
   std::optional<Action> action;
   switch (command) {
     case PlayCommand::None: break;
     case PlayCommand::Quit: parts_.clock.SetEnabled(false); return {.enter = ScreenState::QuitDialog};
     case PlayCommand::Walk:
-      WalkStep(player, play.grid.cell(player.Column, player.Row), parts_.builder, game.RightHeld,
+      walkStep(player, play.grid.cell(player.Column, player.Row), parts_.builder, game.RightHeld,
                game.LeftHeld);
       break;
     case PlayCommand::Stand: player.SetPatternIndex(0); break;
     case PlayCommand::Pause: parts_.clock.SetEnabled(false); return {.enter = ScreenState::Pause};
-    case PlayCommand::Use: action = UseAction(player, play.grid); break;
-    case PlayCommand::Take: action = TakeAction(player); break;
-    case PlayCommand::ClimbDown: action = ClimbAction(player, play.grid, /*up=*/false); break;
-    case PlayCommand::ClimbUp: action = ClimbAction(player, play.grid, /*up=*/true); break;
+    case PlayCommand::Use: action = useAction(player, play.grid); break;
+    case PlayCommand::Take: action = takeAction(player); break;
+    case PlayCommand::ClimbDown: action = climbAction(player, play.grid, /*up=*/false); break;
+    case PlayCommand::ClimbUp: action = climbAction(player, play.grid, /*up=*/true); break;
   }
   if (!action) return {};
   // The action's ticks run under their own frame timer, from 0.
@@ -120,7 +120,7 @@ Transition PlayScreen::tick() {
 
 void PlayScreen::draw() {
   if (caught_) return;
-  TPlayState& play = parts_.play;
+  PlayState& play = parts_.play;
   TNkSprite& sprites = parts_.world.sprites;
   sprites.Dead();
   sprites.Move(1.0f);
@@ -137,7 +137,7 @@ void PlayScreen::draw() {
 }
 
 Transition PlayScreen::tickAction() {
-  switch (RunActionTick({parts_.play, parts_.builder, parts_.world, parts_.game, parts_.sounds})) {
+  switch (runActionTick({parts_.play, parts_.builder, parts_.world, parts_.game, parts_.sounds})) {
     case ActionEnd::Running: return {};
     case ActionEnd::BackToPlay: return {.frames = FrameHandOver::AnimToGame};
     case ActionEnd::Shot:
@@ -165,11 +165,11 @@ void PlayScreen::drawAction() {
 }
 
 Transition PlayScreen::secondPassed() {
-  TPlayState& play = parts_.play;
+  PlayState& play = parts_.play;
   int32_t& minutes = play.timeMinutes;
   int32_t& seconds = play.timeSeconds;
   if (minutes != 0 || seconds != 0) --seconds;
-  if (minutes == 0 && seconds >= 1 && seconds <= 10) parts_.sounds.PlayEffect("tic");
+  if (minutes == 0 && seconds >= 1 && seconds <= 10) parts_.sounds.playEffect("tic");
   if (seconds == -1) {
     seconds = 59;
     --minutes;
@@ -200,7 +200,7 @@ nlohmann::json describePlayer(const TPlayer* player) {
 
 }  // namespace
 
-void DescribePlay(const TPlayState& play, nlohmann::json& out) {
+void describePlay(const PlayState& play, nlohmann::json& out) {
   nlohmann::json actions = nlohmann::json::array();
   for (size_t action = 0; action < kActionCount; ++action) {
     if (play.actions[action] != 0) actions.push_back(kActionNames[action]);

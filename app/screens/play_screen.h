@@ -12,9 +12,9 @@ class MenuTextFont;
 class SidePanel;
 class SoundBoard;
 class TNkFader;
-class TTimer;
-struct TGameState;
-struct TPlayState;
+class WindowTimer;
+struct AppState;
+struct PlayState;
 struct World;
 
 // Play: the house built from its level file, the rules of every game frame, the frames of the
@@ -22,15 +22,15 @@ struct World;
 class PlayScreen final : public Screen {
  public:
   struct Parts {
-    TGameState& game;
-    TPlayState& play;
+    AppState& game;
+    PlayState& play;
     LevelBuilder& builder;
     World& world;  // the level's pictures
     FramePainter& frame;
     SidePanel& panel;
     MenuTextFont& font;
     TNkFader& fader;
-    TTimer& clock;  // Timer1, the level clock
+    WindowTimer& clock;  // Timer1, the level clock
     SoundBoard& sounds;
     Host& host;  // says which level file is damaged
   };
@@ -63,6 +63,6 @@ class PlayScreen final : public Screen {
 };
 
 // The level as the snapshot shows it: the time, the running action, the burglar, the house's place.
-void DescribePlay(const TPlayState& play, nlohmann::json& out);
+void describePlay(const PlayState& play, nlohmann::json& out);
 
 }  // namespace nk

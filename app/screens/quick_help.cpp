@@ -23,12 +23,12 @@ Transition QuickHelp::enter() {
 }
 
 void QuickHelp::leave() {
-  KillByName(parts_.world.sprites, "scr_fasthelp");
-  ClearKeyReleased(parts_.game);
+  killByName(parts_.world.sprites, "scr_fasthelp");
+  clearKeyReleased(parts_.game);
 }
 
 void QuickHelp::fadeSheet(int alphaStep) {
-  ForEachNamed(parts_.world.sprites, "scr_fasthelp",
+  forEachNamed(parts_.world.sprites, "scr_fasthelp",
                [alphaStep](TSprite& sheet) { sheet.SetAlpha(sheet.Alpha + alphaStep); });
 }
 
@@ -41,7 +41,7 @@ Transition QuickHelp::tick() {
   if (!waiting_ && !closing_) {
     if (tick > 0 && tick < kHelpFadeInEnd) fadeSheet(kHelpAlphaStep);
     if (tick == kHelpWaits) {
-      ClearKeyReleased(parts_.game);
+      clearKeyReleased(parts_.game);
       waiting_ = true;
     }
   }

@@ -15,21 +15,21 @@ inline constexpr int kHelpAlphaStep = 2;
 
 class FramePainter;
 class SidePanel;
-class TTimer;
-struct TGameState;
-struct TPlayState;
+class WindowTimer;
+struct AppState;
+struct PlayState;
 struct World;
 
 // The help sheet over the first house of a game, before its clock starts.
 class QuickHelp final : public Screen {
  public:
   struct Parts {
-    TGameState& game;
-    TPlayState& play;  // its counter counts the sheet's ticks
+    AppState& game;
+    PlayState& play;  // its counter counts the sheet's ticks
     FramePainter& frame;
     const World& world;
-    SidePanel& panel;  // the numbers stay beside the sheet
-    TTimer& clock;     // starts when the sheet is gone
+    SidePanel& panel;    // the numbers stay beside the sheet
+    WindowTimer& clock;  // starts when the sheet is gone
   };
   explicit QuickHelp(Parts parts) : parts_(parts) {}
 

@@ -21,35 +21,35 @@ Transition backToPlay() { return {.leave = {ScreenState::QuitDialog}, .backToPla
 }  // namespace
 
 Transition QuitDialog::enter() {
-  TGameState& game = parts_.game;
+  AppState& game = parts_.game;
   MenuWidgets& menu = parts_.menu;
-  KillByName(parts_.world.sprites, "value");
+  killByName(parts_.world.sprites, "value");
   game.KeyReleased[vk::Return] = false;
   game.ScreenState = ScreenState::QuitDialog;
   menu.newYesNoList(
       [this] {
-        ClearKeyReleased(parts_.game);
+        clearKeyReleased(parts_.game);
         if (parts_.game.MusicOn) {
-          parts_.sounds.StopTune("gamemusic");
-          parts_.sounds.StartTune("menumusic");
+          parts_.sounds.stopTune("gamemusic");
+          parts_.sounds.startTune("menumusic");
         }
         return Transition{.leave = {ScreenState::QuitDialog}, .enter = ScreenState::ScoreDialog};
       },
       [this] {
-        parts_.sounds.PlayEffect("check");
+        parts_.sounds.playEffect("check");
         return backToPlay();
       });
   menu.newKeyCursor();
   new TMenuExitGame(parts_.world, "scr_ExitTheGame", "menuexitgame", 2000, 240, 40);
   game.MenuIndex = 1;  // No first
-  MenuStep(parts_.world.sprites);
+  menuStep(parts_.world.sprites);
   return {};
 }
 
 void QuitDialog::leave() {
-  ClearKeyReleased(parts_.game);
+  clearKeyReleased(parts_.game);
   parts_.menu.killKeyCursor();
-  KillByName(parts_.world.sprites, "menuexitgame");
+  killByName(parts_.world.sprites, "menuexitgame");
   parts_.clock.SetEnabled(true);
   parts_.menu.freeList();
 }

@@ -5,14 +5,14 @@
 namespace nk {
 
 class SidePanel;
-class TTimer;
+class WindowTimer;
 
 // "Exit the game?" over the level: Yes gives the game up, No goes back to it.
 class QuitDialog final : public Screen {
  public:
   struct Parts : MenuParts {
     SidePanel& panel;
-    TTimer& clock;  // stands still while the dialog is up
+    WindowTimer& clock;  // stands still while the dialog is up
   };
   explicit QuitDialog(Parts parts) : parts_(parts) {}
 

@@ -23,7 +23,7 @@
 namespace nk {
 
 Transition ScoreDialog::enter() {
-  TGameState& game = parts_.game;
+  AppState& game = parts_.game;
   // The level clock must not run out behind the dialog, and a finished dialog of an earlier
   // game must not end this one at once.
   parts_.clock.SetEnabled(false);
@@ -46,7 +46,7 @@ Transition ScoreDialog::enter() {
   menu.KeyCursor->Visible = false;
   new TMenuExitGame(parts_.world, "yourscoreis", "yourscoreis", 2000, 240, 40);
   game.MenuIndex = 1;
-  MenuStep(parts_.world.sprites);
+  menuStep(parts_.world.sprites);
   TNkEdit& edit = *menu.ActiveEdit;
   edit.Focus();
   edit.CaretPos = edit.TextLength() + 1;
@@ -62,7 +62,7 @@ void ScoreDialog::addWidgets() {
   menu.MenuButtons[0]->Visible = menu.MenuButtons[1]->Visible = false;
   setBitmapFontGrey();
   TNkEdit& edit = menu.addNameEdit("NameEdit", "editname", 308, 488, parts_.game.HiscoreName);
-  BuildGameFont(parts_.nameFont, 20);
+  buildGameFont(parts_.nameFont, 20);
   edit.Font = &parts_.nameEditFont;
 }
 
@@ -75,22 +75,22 @@ void ScoreDialog::setBitmapFontGrey() {
 // After the last house the game-complete picture is up, else the lose picture.
 void ScoreDialog::leave() {
   TNkSprite& sprites = parts_.world.sprites;
-  KillByName(sprites, parts_.game.Level >= 7 ? "backcomplete" : "lose");
-  KillByName(sprites, "yourscoreis");
+  killByName(sprites, parts_.game.Level >= 7 ? "backcomplete" : "lose");
+  killByName(sprites, "yourscoreis");
   parts_.menu.killKeyCursor();
   sprites.Dead();
   parts_.menu.freeList();
 }
 
 Transition ScoreDialog::answer(bool send) {
-  TGameState& game = parts_.game;
+  AppState& game = parts_.game;
   game.NewHiScore = false;
-  ClearKeyReleased(game);
+  clearKeyReleased(game);
   if (game.MusicOn) {
-    parts_.sounds.StopTune("gamemusic");
-    parts_.sounds.StartTune("menumusic");
+    parts_.sounds.stopTune("gamemusic");
+    parts_.sounds.startTune("menumusic");
   }
-  parts_.sounds.PlayEffect("check");
+  parts_.sounds.playEffect("check");
   RankScore(game);
   if (send) ReportScore(parts_.host, parts_.scoreServer, game);
   game.ScoreDialogDone = true;
@@ -119,22 +119,22 @@ void ScoreDialog::takeName() {
   menu.MenuButtons[0]->Visible = menu.MenuButtons[1]->Visible = true;
   menu.KeyCursor->Visible = true;
   TImageListItem* send = parts_.world.image("scr_send");
-  ForEachNamed(parts_.world.sprites, "yourscoreis", [send](TSprite& panel) { panel.SetImage(send); });
+  forEachNamed(parts_.world.sprites, "yourscoreis", [send](TSprite& panel) { panel.SetImage(send); });
 }
 
 Transition ScoreDialog::tick() {
-  TGameState& game = parts_.game;
+  AppState& game = parts_.game;
   MenuWidgets& menu = parts_.menu;
   Transition next;
   if (typingScoreName) {
     menu.blinkCaret();
     TNkEdit& edit = *menu.ActiveEdit;
-    if (TakeReleased(game, vk::Back) && !edit.Text.empty()) edit.Text.pop_back();
+    if (takeReleased(game, vk::Back) && !edit.Text.empty()) edit.Text.pop_back();
     // An empty name cannot be confirmed.
-    if (TakeReleased(game, vk::Return) && !edit.Text.empty()) takeName();
+    if (takeReleased(game, vk::Return) && !edit.Text.empty()) takeName();
   } else {
     menu.moveFocus(false);
-    if (TakeReleased(game, vk::Return)) next = menu.activateFocused();
+    if (takeReleased(game, vk::Return)) next = menu.activateFocused();
   }
   if (game.ScoreDialogDone) {
     next.frames = FrameHandOver::GameToMenu;
@@ -154,7 +154,7 @@ void ScoreDialog::drawFrame() {
   parts_.font.SetColor(50, 50, 50);
   setBitmapFontGrey();
   if (menu.ActiveEdit->Visible) {
-    TextOutCentred(parts_.font, 410, 220, std::to_string(parts_.game.Score));
+    textOutCentred(parts_.font, 410, 220, std::to_string(parts_.game.Score));
   } else {
     menu.drawCursor();
   }

@@ -7,12 +7,12 @@
 
 namespace nk {
 
-void KillByName(TNkSprite& sprites, std::string_view name) {
-  ForEachNamed(sprites, name, [](TSprite& sprite) { sprite.Dead(); });
+void killByName(TNkSprite& sprites, std::string_view name) {
+  forEachNamed(sprites, name, [](TSprite& sprite) { sprite.Dead(); });
   sprites.Dead();
 }
 
-nlohmann::json DescribeSprites(const TNkSprite& sprites) {
+nlohmann::json describeSprites(const TNkSprite& sprites) {
   nlohmann::json out = nlohmann::json::array();
   for (int i = 0; i < sprites.Count(); ++i) {
     const TSprite& sprite = *sprites.Items(i);

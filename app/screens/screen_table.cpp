@@ -10,7 +10,7 @@
 #include "app/screens/exit_promotion.h"
 #include "app/screens/frame_painter.h"
 #include "app/screens/help_screen.h"
-#include "app/screens/hi_score_table.h"
+#include "app/screens/hi_scores_screen.h"
 #include "app/screens/level_complete.h"
 #include "app/screens/level_intro.h"
 #include "app/screens/main_menu.h"
@@ -68,7 +68,7 @@ Screen* ScreenTable::make(ScreenState state, const ScreenKit& kit) {
     case ScreenState::Options:
       return own<OptionsScreen>(OptionsScreen::Parts{menu, kit.screen, kit.bitmapFont, kit.saveConfig});
     case ScreenState::HiScores:
-      return own<HiScoreTable>(HiScoreTable::Parts{menu, kit.textFont, kit.host, kit.scoreServer});
+      return own<HiScoresScreen>(HiScoresScreen::Parts{menu, kit.textFont, kit.host, kit.scoreServer});
     case ScreenState::ClearTable: return own<ClearTableDialog>(menu);
     case ScreenState::ExitConfirm: return own<ExitConfirmDialog>(menu);
     case ScreenState::LevelIntro:

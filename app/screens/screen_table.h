@@ -21,22 +21,22 @@ class MenuWidgets;
 class PlayScreen;
 class SidePanel;
 class SoundBoard;
-class TGuiBitmapFont;
+class GuiBitmapFont;
 class TNkBitmapFont;
 class TNkFader;
 class TNkGUI;
 class TNkImageList;
 class TNkScreen;
 class TShareScreen;
-class TTimer;
-struct TGameState;
-struct TPlayState;
+class WindowTimer;
+struct AppState;
+struct PlayState;
 struct World;
 
 // Everything the screens are made with; each screen takes only what it works with.
 struct ScreenKit {
-  TGameState& game;
-  TPlayState& play;
+  AppState& game;
+  PlayState& play;
   World& world;
   LevelBuilder& builder;
   SoundBoard& sounds;
@@ -47,11 +47,11 @@ struct ScreenKit {
   TNkImageList& promotionImages;  // the promotion screen's own
   TShareScreen& promotion;
   TNkBitmapFont& bitmapFont;
-  TNkBitmapFont& nameFont;       // the score dialog's name edit writes with its own
-  TGuiBitmapFont& nameEditFont;  // the same, as the edit sees it
+  TNkBitmapFont& nameFont;      // the score dialog's name edit writes with its own
+  GuiBitmapFont& nameEditFont;  // the same, as the edit sees it
   MenuTextFont& textFont;
   TNkFader& fader;
-  TTimer& clock;  // Timer1, the level clock
+  WindowTimer& clock;  // Timer1, the level clock
   const std::string& scoreServer;
   std::function<void()> saveConfig;  // writes Config.cfg, telling the player when it cannot
 };

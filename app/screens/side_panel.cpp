@@ -16,15 +16,15 @@ void SidePanel::drawNumbers(uint8_t grey) {
   const std::pair<int32_t, int> rows[] = {{game_.Lives, kLivesY}, {money, kMoneyY}, {game_.Level, kLevelY}};
   for (const auto& [value, y] : rows) {
     const std::string text = std::to_string(value);
-    font_.TextOut(SideNumberX(font_.TextWidth(text)), y, text);
+    font_.TextOut(sideNumberX(font_.TextWidth(text)), y, text);
   }
 }
 
 void SidePanel::drawTime(int x, int y) {
-  const uint32_t color = TimeColor(play_.timeMinutes, play_.timeSeconds);
+  const uint32_t color = timeColor(play_.timeMinutes, play_.timeSeconds);
   font_.SetColor(static_cast<uint8_t>(color >> 16), static_cast<uint8_t>(color >> 8),
                  static_cast<uint8_t>(color));
-  font_.TextOut(x, y, FormatTime(play_.timeMinutes, play_.timeSeconds));
+  font_.TextOut(x, y, formatTime(play_.timeMinutes, play_.timeSeconds));
 }
 
 }  // namespace nk

@@ -6,13 +6,13 @@
 namespace nk {
 
 class MenuTextFont;
-struct TGameState;
-struct TPlayState;
+struct AppState;
+struct PlayState;
 
 // The numbers beside the play area and the level's time, written with the first text font.
 class SidePanel {
  public:
-  SidePanel(MenuTextFont& font, const TGameState& game, const TPlayState& play)
+  SidePanel(MenuTextFont& font, const AppState& game, const PlayState& play)
       : font_(font), game_(game), play_(play) {}
 
   // Lives, money and level, in that grey.
@@ -22,8 +22,8 @@ class SidePanel {
 
  private:
   MenuTextFont& font_;
-  const TGameState& game_;
-  const TPlayState& play_;
+  const AppState& game_;
+  const PlayState& play_;
 };
 
 }  // namespace nk

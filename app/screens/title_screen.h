@@ -4,14 +4,14 @@
 namespace nk {
 
 class FramePainter;
-struct TGameState;
+struct AppState;
 struct World;
 
 // The first picture, shown once at start-up; any key let go opens the main menu, the mouse does not.
 class TitleScreen final : public Screen {
  public:
   struct Parts {
-    TGameState& game;
+    AppState& game;
     FramePainter& frame;
     const World& world;
   };

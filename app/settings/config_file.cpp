@@ -46,7 +46,7 @@ void readCell(const std::string& line, std::string& cell) {
 
 }  // namespace
 
-void ReadConfig(std::string_view text, TGameState& state) {
+void readConfigText(std::string_view text, AppState& state) {
   const std::vector<std::string> lines = decodedLines(text);
   if (lines[0] != kFalse) state.FullScreen = true;
   if (lines[1] == kFalse) state.MusicOn = false;
@@ -59,7 +59,7 @@ void ReadConfig(std::string_view text, TGameState& state) {
   }
 }
 
-std::string WriteConfig(const TGameState& state) {
+std::string configText(const AppState& state) {
   std::string out;
   auto line = [&out](std::string_view text) {
     out += encodeConfigLine(text);
@@ -78,7 +78,7 @@ std::string WriteConfig(const TGameState& state) {
   return out;
 }
 
-ConfigLoad LoadConfigFile(std::string_view gamePath, TGameState& state) {
+ConfigLoad loadConfigFile(std::string_view gamePath, AppState& state) {
   std::error_code ec;
   if (!std::filesystem::exists(nativePath(gamePath), ec)) return ConfigLoad::Missing;
   // A line of the file is a few dozen letters and there are 25; a damaged file is read only as far
@@ -86,11 +86,11 @@ ConfigLoad LoadConfigFile(std::string_view gamePath, TGameState& state) {
   constexpr TextLimits kConfigLimits{64 * 1024, 1024};
   const std::optional<BoundedText> file = readTextFile(nativePath(gamePath), kConfigLimits);
   if (!file) return ConfigLoad::Unreadable;
-  ReadConfig(file->text, state);
+  readConfigText(file->text, state);
   return ConfigLoad::Loaded;
 }
 
-void SaveConfigFile(std::string_view gamePath, const TGameState& state) {
+void saveConfigFile(std::string_view gamePath, const AppState& state) {
   const std::filesystem::path target = nativePath(gamePath);
   std::filesystem::path temporary = target;
   temporary += ".tmp";
@@ -102,7 +102,7 @@ void SaveConfigFile(std::string_view gamePath, const TGameState& state) {
   std::filesystem::remove(temporary, ec);
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << WriteConfig(state);
+    out << configText(state);
     out.close();
     if (!out) {
       std::filesystem::remove(temporary, ec);

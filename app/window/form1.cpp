@@ -8,9 +8,9 @@
 #include "app/settings/config_file.h"
 #include "app/window/form_view.h"
 #include "app/window/game_font.h"
-#include "app/window/nk_font_text.h"
 #include "app/window/nk_timer.h"
 #include "app/window/sound_setup.h"
+#include "app/window/system_font_text.h"
 #include "app/window/window_timer.h"
 #include "engine/color.h"
 #include "engine/nk_bitmap_font.h"
@@ -82,21 +82,21 @@ TForm1::TForm1(Host& windowHost, FormOptions formOptions)
   NkGUI1->SetNkScreen(*NkScreen1);
   NameEditFont = std::make_unique<TNkBitmapFont>();
   NameEditFont->SetNkScreen(*NkScreen1);
-  guiFont = std::make_unique<TGuiBitmapFont>(*NkBitmapFont1);
-  nameEditGuiFont = std::make_unique<TGuiBitmapFont>(*NameEditFont);
+  guiFont = std::make_unique<GuiBitmapFont>(*NkBitmapFont1);
+  nameEditGuiFont = std::make_unique<GuiBitmapFont>(*NameEditFont);
   NkGUI1->NkBitmapFont = guiFont.get();
   Application& app = host.application();
   NkTimer1 = makeFrameTimer(app, frameTicks_, Pads, [this](TNkTimer& sender) { NkTimer1Timer(sender); });
   GameTimer = makeFrameTimer(app, frameTicks_, Pads, [this](TNkTimer& sender) { GameTimerTimer(sender); });
   AnimTimer = makeFrameTimer(app, frameTicks_, Pads, [this](TNkTimer& sender) { AnimTimerTimer(sender); });
-  Timer1 = std::make_unique<TTimer>(app, 1000);
+  Timer1 = std::make_unique<WindowTimer>(app, 1000);
   Timer1->OnTimer = [this] { Timer1Timer(); };
-  NkMusic1 = MakeGameEffects(host.audio());
-  Sound3D = MakeGameTunes(host.audio());
-  Sounds.Connect(NkMusic1.get(), Sound3D.get());
+  NkMusic1 = makeGameEffects(host.audio());
+  Sound3D = makeGameTunes(host.audio());
+  Sounds.connect(NkMusic1.get(), Sound3D.get());
   ShareScreen = std::make_unique<TShareScreen>(
       TShareScreen::Parts{host, *NkScreen1, *ShareList, NkImageList1->ImageList(), *NkFont3});
-  nkFont1Text = std::make_unique<NkFontText>(*NkFont1);
+  nkFont1Text = std::make_unique<SystemFontText>(*NkFont1);
   menuFont = std::make_unique<MenuFontSlot>(*nkFont1Text);
   makeScreens();
 }
@@ -126,12 +126,12 @@ void TForm1::FormCreate() {
   NkFont1->SetFont("verdana", 10, FontStyle{});
   NkFont1->SetColor(MakeColor(255, 255, 255, 255));
   readConfig();
-  BuildGameFont(*NkBitmapFont1, 24);
+  buildGameFont(*NkBitmapFont1, 24);
   ShareScreen->Load();
 }
 
 void TForm1::readConfig() {
-  if (LoadConfigFile(kConfigFile, GameState) == ConfigLoad::Unreadable) {
+  if (loadConfigFile(kConfigFile, GameState) == ConfigLoad::Unreadable) {
     // Start-up goes on with the defaults; the next save replaces the file if it can.
     host.showMessage("Cannot read Config.cfg; the default settings are used.", "Nokturo");
   }
@@ -225,7 +225,7 @@ void TForm1::FormDestroy() {
   stopTuneForGood("gamemusic");
   stopTuneForGood("menumusic");
   if (fileExists("play.url")) host.shellOpen("play.url", "");
-  Sounds.Connect(nullptr, Sound3D.get());
+  Sounds.connect(nullptr, Sound3D.get());
   NkMusic1.reset();
   if (fileExists("fscommand\\wgame.exe")) host.shellOpen("fscommand\\wgame.exe", "target=\"_blank\"");
 }
@@ -236,7 +236,7 @@ void TForm1::stopTuneForGood(const std::string& name) {
   tune->Unload();
 }
 
-void TForm1::SaveConfig() { SaveConfigFile(kConfigFile, GameState); }
+void TForm1::SaveConfig() { saveConfigFile(kConfigFile, GameState); }
 
 void TForm1::saveConfigOrReport() {
   try {

@@ -18,8 +18,8 @@
 namespace nk {
 
 class MenuFontSlot;
-class NkFontText;
-class TGuiBitmapFont;
+class SystemFontText;
+class GuiBitmapFont;
 class TNkBitmapFont;
 class TNkEdit;
 class TNkFader;
@@ -32,7 +32,7 @@ class TNkSound3D;
 class TNkSprite;
 class TNkTimer;
 class TShareScreen;
-class TTimer;
+class WindowTimer;
 class Screen;
 class ScreenTable;
 struct FormView;
@@ -95,7 +95,7 @@ class TForm1 final : public WindowEvents {
   friend struct FormProbe;  // tests set up directly what no input reaches quickly
 
   void apply(const Transition& next);
-  void handFramesOver(FrameHandOver handOver);
+  void handFramesOver(FrameHandOver which);
   // A frame of the screen: its tick, the change it asks for, and the rest of its picture.
   void runFrame(Screen& screen);
   Screen& currentScreen() const;
@@ -109,7 +109,7 @@ class TForm1 final : public WindowEvents {
   Host& host;
   const FormOptions options;
   int64_t frameTicks_ = 0;
-  TGameState GameState;
+  AppState GameState;
   Random random;
   // The pads, turned into the keyboard's events.
   PadInput Pads;
@@ -120,23 +120,23 @@ class TForm1 final : public WindowEvents {
   std::unique_ptr<TNkFont> NkFont1, NkFont2, NkFont3;
   std::unique_ptr<TNkBitmapFont> NkBitmapFont1;
   std::unique_ptr<TNkBitmapFont> NameEditFont;  // the score dialog's name edit writes with its own
-  std::unique_ptr<TGuiBitmapFont> guiFont, nameEditGuiFont;  // the two as the widgets see them
+  std::unique_ptr<GuiBitmapFont> guiFont, nameEditGuiFont;  // the two as the widgets see them
   std::unique_ptr<TNkSprite> NkSprite1;
   std::unique_ptr<TNkFader> NkFader1;
   std::unique_ptr<TNkGUI> NkGUI1;
   std::unique_ptr<TNkScreen> NkScreen1;
   std::unique_ptr<TNkTimer> NkTimer1, GameTimer, AnimTimer;
-  std::unique_ptr<TTimer> Timer1;
+  std::unique_ptr<WindowTimer> Timer1;
   std::unique_ptr<TNkMusic> NkMusic1;   // the sound effects
   std::unique_ptr<TNkSound3D> Sound3D;  // the tracker tunes
   // What the game calls to sound: effects while SoundOn, tunes while MusicOn.
   SoundBoard Sounds{GameState.SoundOn, GameState.MusicOn};
-  std::unique_ptr<NkFontText> nkFont1Text;
+  std::unique_ptr<SystemFontText> nkFont1Text;
   std::unique_ptr<MenuFontSlot> menuFont;  // NkFont1 as the screens write with it
   // The exit promotion screen; the window closes in the exit screen only when its countdown is 0.
   std::unique_ptr<TShareScreen> ShareScreen;
   // The level being played, and what builds it.
-  TPlayState Play;
+  PlayState Play;
   World world;
   LevelBuilder levelBuilder;
   std::unique_ptr<ScreenTable> screens_;

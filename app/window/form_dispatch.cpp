@@ -22,13 +22,13 @@ void TForm1::apply(const Transition& next) {
   if (next.backToPlay) GameState.ScreenState = ScreenState::Play;
 }
 
-void TForm1::handFramesOver(FrameHandOver handOver) {
-  switch (handOver) {
+void TForm1::handFramesOver(FrameHandOver which) {
+  switch (which) {
     case FrameHandOver::None: break;
-    case FrameHandOver::MenuToGame: HandOver(*NkTimer1, *GameTimer); break;
-    case FrameHandOver::GameToMenu: HandOver(*GameTimer, *NkTimer1); break;
-    case FrameHandOver::GameToAnim: HandOver(*GameTimer, *AnimTimer); break;
-    case FrameHandOver::AnimToGame: HandOver(*AnimTimer, *GameTimer); break;
+    case FrameHandOver::MenuToGame: handOver(*NkTimer1, *GameTimer); break;
+    case FrameHandOver::GameToMenu: handOver(*GameTimer, *NkTimer1); break;
+    case FrameHandOver::GameToAnim: handOver(*GameTimer, *AnimTimer); break;
+    case FrameHandOver::AnimToGame: handOver(*AnimTimer, *GameTimer); break;
   }
 }
 

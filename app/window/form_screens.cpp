@@ -1,7 +1,7 @@
 // The window's composition root for the screens.
 #include "app/screens/screen_table.h"
 #include "app/window/form1.h"
-#include "app/window/nk_font_text.h"
+#include "app/window/system_font_text.h"
 
 namespace nk {
 

@@ -29,8 +29,8 @@
 namespace nk {
 
 struct FormView {
-  const TGameState& GameState;
-  const TPlayState& Play;
+  const AppState& GameState;
+  const PlayState& Play;
   const TNkSprite& NkSprite1;
   const TNkGUI& NkGUI1;
   const TNkScreen& NkScreen1;
@@ -40,7 +40,7 @@ struct FormView {
   const TNkTimer& NkTimer1;
   const TNkTimer& GameTimer;
   const TNkTimer& AnimTimer;
-  const TTimer& Timer1;
+  const WindowTimer& Timer1;
   const TNkSound3D& Sound3D;
   const SoundBoard& Sounds;
   const TShareScreen& ShareScreen;

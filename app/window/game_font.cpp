@@ -4,7 +4,7 @@
 
 namespace nk {
 
-void BuildGameFont(TNkBitmapFont& font, int pointSize) {
+void buildGameFont(TNkBitmapFont& font, int pointSize) {
   font.BuildFromSystemFont("DS Zombie Cyr", TNkBitmapFont::DefaultCharacters(), 0, pointSize);
   font.SetRed(255);
   font.SetGreen(255);

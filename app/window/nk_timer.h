@@ -61,7 +61,7 @@ class TNkTimer final : public IdleHandler {
 };
 
 // The frames pass from one frame timer to another: the old one stops before the new one starts.
-inline void HandOver(TNkTimer& from, TNkTimer& to) {
+inline void handOver(TNkTimer& from, TNkTimer& to) {
   from.SetEnabled(false);
   to.SetEnabled(true);
 }

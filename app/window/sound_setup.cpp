@@ -41,7 +41,7 @@ constexpr std::array<TuneEntry, 2> kTunes{{
 
 }  // namespace
 
-std::unique_ptr<TNkMusic> MakeGameEffects(AudioOutput& output) {
+std::unique_ptr<TNkMusic> makeGameEffects(AudioOutput& output) {
   auto music = std::make_unique<TNkMusic>(output);
   for (const EffectEntry& e : kEffects) {
     TSongListItem& item = music->AddSong();
@@ -52,7 +52,7 @@ std::unique_ptr<TNkMusic> MakeGameEffects(AudioOutput& output) {
   return music;
 }
 
-std::unique_ptr<TNkSound3D> MakeGameTunes(AudioOutput& output) {
+std::unique_ptr<TNkSound3D> makeGameTunes(AudioOutput& output) {
   auto sound = std::make_unique<TNkSound3D>(output);
   for (const TuneEntry& t : kTunes) {
     TModListItem& item = sound->AddMod();
@@ -63,7 +63,7 @@ std::unique_ptr<TNkSound3D> MakeGameTunes(AudioOutput& output) {
   return sound;
 }
 
-nlohmann::json DescribeTunes(const TNkSound3D& tunes) {
+nlohmann::json describeTunes(const TNkSound3D& tunes) {
   nlohmann::json out = nlohmann::json::object();
   for (size_t i = 0; i < tunes.ModList.Count(); ++i) {
     const TModListItem& tune = tunes.ModList.Items(i);

@@ -9,12 +9,12 @@
 namespace nk {
 
 // NkMusic1 as the window is built with it: the game's thirteen effects.
-std::unique_ptr<TNkMusic> MakeGameEffects(AudioOutput& output);
+std::unique_ptr<TNkMusic> makeGameEffects(AudioOutput& output);
 
 // Sound3D as the window is built with it: "menumusic" and "gamemusic", both looping.
-std::unique_ptr<TNkSound3D> MakeGameTunes(AudioOutput& output);
+std::unique_ptr<TNkSound3D> makeGameTunes(AudioOutput& output);
 
 // Each tune by name: "playing" or "stopped".
-nlohmann::json DescribeTunes(const TNkSound3D& tunes);
+nlohmann::json describeTunes(const TNkSound3D& tunes);
 
 }  // namespace nk

@@ -2,7 +2,7 @@
 
 namespace nk {
 
-void TTimer::SetEnabled(bool value) {
+void WindowTimer::SetEnabled(bool value) {
   if (value == Enabled()) return;
   if (value) {
     id_ = app_.startTimer(interval_, [this] {

@@ -7,12 +7,12 @@ namespace nk {
 
 // A standard window-message timer (the level clock): fires every Interval ms while enabled.
 // Enabling starts a fresh period.
-class TTimer {
+class WindowTimer {
  public:
-  explicit TTimer(Application& app, int intervalMs = 1000) : app_(app), interval_(intervalMs) {}
-  ~TTimer() { SetEnabled(false); }
-  TTimer(const TTimer&) = delete;
-  TTimer& operator=(const TTimer&) = delete;
+  explicit WindowTimer(Application& app, int intervalMs = 1000) : app_(app), interval_(intervalMs) {}
+  ~WindowTimer() { SetEnabled(false); }
+  WindowTimer(const WindowTimer&) = delete;
+  WindowTimer& operator=(const WindowTimer&) = delete;
 
   bool Enabled() const { return id_ != 0; }
   void SetEnabled(bool value);

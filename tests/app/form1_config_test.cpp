@@ -125,7 +125,7 @@ TEST_F(Form1Config, CloseSavesWhatTheGameHolds) {
   FormProbe(form).GameState.PlayerName = "Bob";
   FormProbe(form).GameState.HiScores[3].Score = "7777";
   form.FormClose();
-  EXPECT_EQ(dir.read("Config.cfg"), WriteConfig(form.view().GameState));
+  EXPECT_EQ(dir.read("Config.cfg"), configText(form.view().GameState));
   EXPECT_TRUE(host.journal().messages.empty());
 }
 

@@ -236,7 +236,7 @@ TEST(MenuFlow, OptionSwitchesAndWhatApplyOrCancelMakeOfThem) {
     Game g;
     g.keys(kToOptions);
     g.keys(c.keys);
-    const TGameState& s = g.view().GameState;
+    const AppState& s = g.view().GameState;
     EXPECT_EQ(g.state(), ScreenState::MainMenu) << c.name;
     EXPECT_EQ(s.FullScreen, c.fullScreen) << c.name;
     EXPECT_EQ(s.AppliedFullScreen, c.fullScreen) << c.name;
@@ -262,15 +262,15 @@ TEST(MenuFlow, MusicSwitchedOnAndCancelledFallsSilentAgain) {
 TEST(MenuFlow, TheSoundSwitchClicksOnlyWhenItTurnsTheSoundOn) {
   Game g;
   g.keys(kToOptions);
-  const size_t before = g.view().Sounds.Played().size();
+  const size_t before = g.view().Sounds.played().size();
   g.keys({Down, Down, Down});
-  const size_t moves = g.view().Sounds.Played().size();
+  const size_t moves = g.view().Sounds.played().size();
   EXPECT_EQ(moves - before, 3u);  // "menumove" on each step
   g.keys({Return});
-  EXPECT_EQ(g.view().Sounds.Played().size(), moves);
+  EXPECT_EQ(g.view().Sounds.played().size(), moves);
   g.keys({Return});
-  ASSERT_EQ(g.view().Sounds.Played().size(), moves + 1);
-  EXPECT_EQ(g.view().Sounds.Played().back(), "check");
+  ASSERT_EQ(g.view().Sounds.played().size(), moves + 1);
+  EXPECT_EQ(g.view().Sounds.played().back(), "check");
 }
 
 TEST(MenuFlow, ClearingTheTableAsksFirstAndLeavesTheFileAlone) {

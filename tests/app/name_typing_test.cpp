@@ -14,7 +14,7 @@ using vk::Down, vk::Up, vk::Return, vk::Space;
 
 std::string onSameKeys(const std::string& utf8) {
   std::string out;
-  for (char c : utf8ToCp1251(utf8)) out += RussianOnSameKey(c);
+  for (char c : utf8ToCp1251(utf8)) out += russianOnSameKey(c);
   return cp1251ToUtf8(out);
 }
 

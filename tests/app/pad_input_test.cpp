@@ -184,7 +184,7 @@ TEST(PadInput, APadPulledOutLetsGoOfWhatItHeld) {
   pad.down(PadButton::DpadRight);
   g.frames(20);
   EXPECT_TRUE(g.view().GameState.RightHeld);
-  EXPECT_EQ(DescribePads(g.view().Pads),
+  EXPECT_EQ(describePads(g.view().Pads),
             nlohmann::json::parse(R"([{"id": 0, "name": "Test pad", "held": ["dpright"]}])"));
   g.form->padRemoved(0);
   EXPECT_FALSE(g.view().GameState.RightHeld);
@@ -192,7 +192,7 @@ TEST(PadInput, APadPulledOutLetsGoOfWhatItHeld) {
   const int stoppedAt = g.view().Play.player->RoomPosition;
   g.frames(30);
   EXPECT_EQ(g.view().Play.player->RoomPosition, stoppedAt);
-  EXPECT_EQ(DescribePads(g.view().Pads), nlohmann::json::array());
+  EXPECT_EQ(describePads(g.view().Pads), nlohmann::json::array());
   // Plugged in again, it plays on.
   g.form->padAdded(1, "Test pad");
   g.form->padButton(1, PadButton::DpadLeft, true);

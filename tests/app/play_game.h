@@ -60,7 +60,7 @@ struct PlayGame : Game {
   }
 
   TPlayer& player() const { return *view().Play.player; }
-  const std::vector<std::string>& sounds() const { return view().Sounds.Played(); }
+  const std::vector<std::string>& sounds() const { return view().Sounds.played(); }
   int spritesNamed(const std::string& name) const {
     int n = 0;
     for (int i = 0; i < view().NkSprite1.Count(); ++i) n += view().NkSprite1.Items(i)->Name == name ? 1 : 0;

@@ -94,10 +94,10 @@ TEST(ScoreDialog, TheNameIsTypedFirstAndCannotBeEmpty) {
   EXPECT_FALSE(g.view().Menu.ActiveEdit->Visible);
   EXPECT_TRUE(g.view().Menu.MenuButtons[0]->Visible && g.view().Menu.MenuButtons[1]->Visible);
   EXPECT_TRUE(g.view().Menu.KeyCursor->Visible);
-  const size_t sounds = g.view().Sounds.Played().size();
+  const size_t sounds = g.view().Sounds.played().size();
   g.keys({Down, Down, Up});  // no sound, and round the two buttons
   EXPECT_EQ(g.view().GameState.MenuIndex, 0);
-  EXPECT_EQ(g.view().Sounds.Played().size(), sounds);
+  EXPECT_EQ(g.view().Sounds.played().size(), sounds);
   EXPECT_TRUE(g.view().Menu.MenuButtons[0]->Selected);
 }
 
@@ -137,7 +137,7 @@ TEST(ScoreDialog, EitherAnswerRanksTheScoreAndYesReportsIt) {
     if (c.server == Server::Stalling) g.host.setHttpClient(makeCurlHttpClient(std::chrono::seconds(1)));
     g.probe().GameState.Score = c.score;
     g.giveUp(kBob, c.send);
-    const TGameState& s = g.view().GameState;
+    const AppState& s = g.view().GameState;
     EXPECT_EQ(g.state(), c.state) << c.name;
     EXPECT_EQ(s.NewHiScore, c.state == ScreenState::HiScores) << c.name;
     EXPECT_EQ(s.HiScores[2].Name, c.state == ScreenState::HiScores ? kBob : "Anonymous") << c.name;

@@ -49,9 +49,9 @@ TEST(SideNumbers, TheFreezeScreensShowLivesMoneyAndLevel) {
     }
     ASSERT_EQ(g.state(), c.state) << c.screen;
     RecordingFont font;
-    MenuTextFont* const gameFont = std::exchange(g.probe().menuFont, &font);
+    MenuTextFont& gameFont = g.probe().menuFont.plug(font);
     g.frames(1);
-    g.probe().menuFont = gameFont;
+    g.probe().menuFont.plug(gameFont);
     const struct {
       const char* text;
       int y;

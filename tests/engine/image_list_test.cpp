@@ -15,7 +15,7 @@ namespace {
 
 using test::RecordingMessages;
 
-TGraphic pngOfSize(int width, int height) {
+Graphic pngOfSize(int width, int height) {
   return *decodeGraphic(
       GraphicKind::Png,
       *encodePng(width, height, std::vector<uint32_t>(static_cast<size_t>(width * height), 0xFF112233u)));
@@ -23,7 +23,7 @@ TGraphic pngOfSize(int width, int height) {
 
 class ImageListTest : public testing::Test {
  protected:
-  TImageListItem& add(const char* name, std::optional<TGraphic> picture = std::nullopt) {
+  TImageListItem& add(const char* name, std::optional<Graphic> picture = std::nullopt) {
     TImageListItem& item = list.ImageList().Add();
     item.Name = name;
     if (picture) item.AssignPicture(*picture);
@@ -126,7 +126,7 @@ struct KeyCase {
   const char* what;
   GraphicKind kind;
   bool transparent;
-  TColor key;
+  StoredColor key;
   std::vector<uint32_t> pixels;
 };
 

@@ -11,7 +11,7 @@ namespace {
 TEST(KeyCursor, PlacesItselfBesideTheFocusedEntry) {
   test::WorldFixture f;
   test::addPicture(f.images.ImageList(), "cursor", 60, 40, 1);
-  TGameState state;
+  AppState state;
   CursorPlaces menu;
   TKeyCurs cursor(f.world, state, menu);
   int highlighted = -1;

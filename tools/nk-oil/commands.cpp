@@ -64,7 +64,7 @@ int pack(const std::string& manifestPath, const std::string& outPath, std::ostre
   try {
     for (const ManifestEntry& entry :
          parseManifest(manifestFile, std::filesystem::path(manifestPath).parent_path())) {
-      const std::optional<TGraphic> picture = loadGraphicFile(entry.file.string());
+      const std::optional<Graphic> picture = loadGraphicFile(entry.file.string());
       if (!picture) {
         err << "nk-oil: " << manifestPath << ": line " << entry.line
             << ": cannot read a BMP or PNG picture from " << entry.file.string() << '\n';

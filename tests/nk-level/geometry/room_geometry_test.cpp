@@ -56,7 +56,7 @@ std::array<Span, kThings> measure(int level, int key) {
   std::array<Span, kThings> spans;
   spans.fill({1, 0});
   for (int32_t pos = 0; pos <= kLastRoomPosition; ++pos) {
-    probe.levelBuilder.ScrollWorld(p.RoomPosition - pos, 0);
+    probe.levelBuilder.scrollWorld(p.RoomPosition - pos, 0);
     p.RoomPosition = pos;
     caught = false;
     probe.NkSprite1.Collision();

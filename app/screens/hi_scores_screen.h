@@ -10,14 +10,14 @@ class Host;
 class MenuTextFont;
 
 // The high-score table: its ten rows, clearing it, the online table and the way back.
-class HiScoreTable final : public Screen {
+class HiScoresScreen final : public Screen {
  public:
   struct Parts : MenuParts {
     MenuTextFont& font;              // writes the ten rows
     Host& host;                      // opens the online table
     const std::string& scoreServer;  // where the online table is
   };
-  explicit HiScoreTable(Parts parts) : parts_(parts) {}
+  explicit HiScoresScreen(Parts parts) : parts_(parts) {}
 
   Transition enter() override;
   void leave() override;

@@ -1,4 +1,4 @@
-#include "app/screens/hi_score_table.h"
+#include "app/screens/hi_scores_screen.h"
 
 #include "app/menus/menu_text.h"
 #include "app/online/score_report.h"
@@ -26,14 +26,14 @@ constexpr MenuEntry kMenu[kEntries] = {
 
 }  // namespace
 
-Transition HiScoreTable::enter() {
-  TGameState& game = parts_.game;
+Transition HiScoresScreen::enter() {
+  AppState& game = parts_.game;
   MenuWidgets& menu = parts_.menu;
   game.ScreenState = ScreenState::HiScores;
   menu.newList(kMenu);
   menu.addButton(kClear, [this] {
-    ClearKeyReleased(parts_.game);
-    parts_.sounds.PlayEffect("check");
+    clearKeyReleased(parts_.game);
+    parts_.sounds.playEffect("check");
     return Transition{.enter = ScreenState::ClearTable};
   });
   menu.addButton(kOnline, [this] {
@@ -41,26 +41,26 @@ Transition HiScoreTable::enter() {
     return Transition{};
   });
   TNkButton& back = menu.addButton(kBack, [this] {
-    parts_.sounds.PlayEffect("check");
-    ClearKeyReleased(parts_.game);
+    parts_.sounds.playEffect("check");
+    clearKeyReleased(parts_.game);
     return tableToMainMenu();
   });
   back.SetStateImage(TNkGUIComponent::stHover, back.States[0].Image);
   new THiscoreMenu(parts_.world, "scr_hiscr", "scrHiscr", 0, 53, 0);
   menu.newKeyCursor();
   game.MenuIndex = 0;
-  MenuStep(parts_.world.sprites);
+  menuStep(parts_.world.sprites);
   parts_.font.SetFont("DS Zombie Cyr", 26);
   parts_.font.SetColor(255, 255, 255);
   return {};
 }
 
-void HiScoreTable::leave() {
+void HiScoresScreen::leave() {
   parts_.menu.freeList();
   parts_.menu.freeFirstSprite(2);
 }
 
-Transition HiScoreTable::tick() {
+Transition HiScoresScreen::tick() {
   return parts_.menu.screenFrame(tableToMainMenu,
                                  [this] { DrawHiScores(parts_.font, parts_.game.HiScores); });
 }
