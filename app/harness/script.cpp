@@ -21,7 +21,9 @@ constexpr std::pair<std::string_view, int> kNamedKeys[] = {
     {"F1", vk::F1},
 };
 
-bool toInt(std::string_view s, int64_t& out) {
+// The whole text as a number of that type, or false.
+template <typename Number>
+bool toInt(std::string_view s, Number& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size() && !s.empty();
 }
@@ -189,9 +191,7 @@ Problem addCommand(int64_t frame, std::string_view command, std::string_view res
 std::optional<uint64_t> parseSeed(std::string_view line) {
   const Words parts = words(line, 3);
   uint64_t seed = 0;
-  const std::string_view number = parts.size() == 2 ? parts[1] : std::string_view{};
-  auto [last, error] = std::from_chars(number.data(), number.data() + number.size(), seed);
-  if (number.empty() || error != std::errc() || last != number.data() + number.size()) return std::nullopt;
+  if (parts.size() != 2 || !toInt(parts[1], seed)) return std::nullopt;
   return seed;
 }
 
