@@ -19,6 +19,8 @@ constexpr auto kPoolWait = std::chrono::seconds(3);
 // A statement the database has not answered in this time is given up with its connection; the
 // database gives up on its own side a little sooner.
 constexpr auto kAnswerTime = std::chrono::seconds(6);
+// The operator's import: as long as a big table takes.
+constexpr auto kBulkTime = std::chrono::hours(1);
 // A report is acknowledged only once it is on disk, whatever the database's default; a lock
 // held elsewhere or a stuck statement gives an error instead of a request that never ends.
 constexpr const char* kSessionSettings =
@@ -53,14 +55,14 @@ std::string oneLine(std::string message) {
 
 // Waits until the connection has a whole answer, or shuts it when none comes in time: the
 // pool then drops it, and nothing else waits on it either.
-void awaitAnswer(PGconn* c, std::chrono::steady_clock::time_point deadline) {
+void awaitAnswer(PGconn* c, std::chrono::steady_clock::time_point deadline, std::chrono::seconds answerTime) {
   while (PQisBusy(c) == 1) {
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     pollfd ready{PQsocket(c), POLLIN, 0};
     if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) == 0) {
       shutdown(PQsocket(c), SHUT_RDWR);
-      throw StoreError("postgresql: no answer within " + std::to_string(kAnswerTime.count()) + " s");
+      throw StoreError("postgresql: no answer within " + std::to_string(answerTime.count()) + " s");
     }
     if (PQconsumeInput(c) == 0) fail(c);
   }
@@ -69,17 +71,18 @@ void awaitAnswer(PGconn* c, std::chrono::steady_clock::time_point deadline) {
 // The rows of one statement (of several, the last); throws StoreError when it failed.
 class Result {
  public:
-  Result(PGconn* c, const std::string& sql, const std::vector<std::string>& values = {}) {
+  Result(PGconn* c, const std::string& sql, const std::vector<std::string>& values = {},
+         std::chrono::seconds answerTime = kAnswerTime) {
     std::vector<const char*> texts;
     for (const std::string& v : values) texts.push_back(v.c_str());
     const int sent = values.empty() ? PQsendQuery(c, sql.c_str())
                                     : PQsendQueryParams(c, sql.c_str(), static_cast<int>(texts.size()),
                                                         nullptr, texts.data(), nullptr, nullptr, 0);
     if (sent == 0) fail(c);
-    const auto deadline = std::chrono::steady_clock::now() + kAnswerTime;
+    const auto deadline = std::chrono::steady_clock::now() + answerTime;
     ResultPtr error;
     for (;;) {
-      awaitAnswer(c, deadline);
+      awaitAnswer(c, deadline, answerTime);
       ResultPtr next(PQgetResult(c));
       if (!next) break;
       const ExecStatusType status = PQresultStatus(next.get());
@@ -279,8 +282,13 @@ class PostgresStore final : public ScoreStore {
     PGconn* c = lease.get();
     Transaction transaction(c);
     Result(c, "SET LOCAL statement_timeout = 0");
-    ResultPtr copy(
-        PQexec(c, "COPY scores (name, score, player, received_at, address) FROM STDIN WITH (FORMAT csv)"));
+    // Copied into a table of its own first, then added best first: the best-first index then
+    // grows at one end instead of all over, which makes a million rows take a good deal less time.
+    Result(
+        c,
+        "CREATE TEMPORARY TABLE imported (name TEXT, score INTEGER, player TEXT, received_at BIGINT, address "
+        "TEXT) ON COMMIT DROP");
+    ResultPtr copy(PQexec(c, "COPY imported FROM STDIN WITH (FORMAT csv)"));
     if (PQresultStatus(copy.get()) != PGRES_COPY_IN) fail(c);
     int64_t count = 0;
     std::string chunk;
@@ -306,6 +314,10 @@ class PostgresStore final : public ScoreStore {
     }
     if (PQputCopyEnd(c, nullptr) != 1) fail(c);
     if (!drain(c)) fail(c);
+    Result(c,
+           "INSERT INTO scores (name, score, player, received_at, address) "
+           "SELECT name, score, player, received_at, address FROM imported ORDER BY score DESC, received_at",
+           {}, kBulkTime);
     transaction.commit();
     return count;
   }

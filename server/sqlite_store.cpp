@@ -130,6 +130,7 @@ class SqliteStore final : public ScoreStore {
  public:
   explicit SqliteStore(const std::string& path)
       : writer_(openDb(path)),
+        tokenWriter_(openDb(path)),
         readers_(
             kReaders, kReaderWait, [path] { return openDb(path); }, [](const Db&) { return true; }) {
     const bool readOnly = sqlite3_db_readonly(writer_.get(), "main") == 1;
@@ -137,13 +138,16 @@ class SqliteStore final : public ScoreStore {
     if (!readOnly) {
       execute(writer_.get(), "PRAGMA journal_mode = WAL");
       execute(writer_.get(), "PRAGMA synchronous = FULL");
+      // A token is no score: one lost to a power cut only turns its report away, unacknowledged.
+      // So tokens are not synced on their own; the next score's commit syncs them with it.
+      execute(tokenWriter_.get(), "PRAGMA synchronous = NORMAL");
     }
     migrate();
   }
 
   void addToken(const std::string& token, int64_t expiresAt) override {
     std::lock_guard guard(writeLock_);
-    Statement(writer_.get(), sql::kAddToken, token, expiresAt).step();
+    Statement(tokenWriter_.get(), sql::kAddToken, token, expiresAt).step();
   }
 
   TokenVerdict addScore(const std::string& token, const NewScore& score, int perDay) override {
@@ -179,7 +183,7 @@ class SqliteStore final : public ScoreStore {
 
   void forgetExpiredTokens(int64_t now) override {
     std::lock_guard guard(writeLock_);
-    Statement(writer_.get(), sql::kForgetTokens, now).step();
+    Statement(tokenWriter_.get(), sql::kForgetTokens, now).step();
   }
 
   void checkWrite(int64_t now) override {
@@ -223,6 +227,12 @@ class SqliteStore final : public ScoreStore {
   int64_t importScores(const std::function<std::optional<NewScore>()>& next) override {
     std::lock_guard guard(writeLock_);
     sqlite3* db = writer_.get();
+    // Room for the indexes of a million rows in memory while they are built up, not on disk.
+    execute(db, "PRAGMA cache_size = -262144");
+    struct Restore {
+      sqlite3* db;
+      ~Restore() { sqlite3_exec(db, "PRAGMA cache_size = -2000", nullptr, nullptr, nullptr); }
+    } restore{db};
     Transaction transaction(db, "BEGIN IMMEDIATE");
     std::optional<Statement> insert;
     int64_t count = 0;
@@ -281,8 +291,8 @@ class SqliteStore final : public ScoreStore {
     transaction.commit();
   }
 
-  Db writer_;
-  std::mutex writeLock_;
+  Db writer_, tokenWriter_;
+  std::mutex writeLock_;  // one writer at a time, whichever connection it writes on
   ConnectionPool<Db> readers_;
 };
 

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "server/query.h"
+
 namespace nk::scores {
 namespace {
 
@@ -29,29 +31,13 @@ constexpr std::array<std::pair<std::string_view, const char*>, 13> kTypes{{
     {".map", "application/json"},
 }};
 
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // The path below the site, decoded, or nothing when it could leave the folder or name a hidden
 // file: every segment plain, none empty but the last, none starting with a dot.
 std::optional<std::string> relativePath(std::string_view encoded) {
-  std::string path;
-  for (size_t i = 0; i < encoded.size(); ++i) {
-    char c = encoded[i];
-    if (c == '%') {
-      const int high = i + 2 < encoded.size() ? hexValue(encoded[i + 1]) : -1;
-      const int low = high >= 0 ? hexValue(encoded[i + 2]) : -1;
-      if (low < 0) return std::nullopt;
-      c = static_cast<char>(high * 16 + low);
-      i += 2;
-    }
-    if (c == '\0' || c == '\\') return std::nullopt;
-    path += c;
-  }
+  std::optional<std::string> decoded = percentDecoded(encoded);
+  if (!decoded || decoded->find_first_of(std::string_view("\0\\", 2)) != std::string::npos)
+    return std::nullopt;
+  std::string& path = *decoded;
   for (size_t start = 0; start < path.size();) {
     const size_t end = std::min(path.find('/', start), path.size());
     if ((end == start && end != path.size()) || path[start] == '.') return std::nullopt;
