@@ -217,7 +217,7 @@ HttpReply HttpFront::answer(MHD_Connection* connection, const Request& request) 
 std::string HttpFront::clientOf(MHD_Connection* connection) const {
   // Behind a proxy, its header names the client; anything but an address is not believed.
   if (!clientHeader_.empty()) {
-    const std::string given = header(connection, clientHeader_.c_str());
+    std::string given = header(connection, clientHeader_.c_str());
     if (clientKey(given)) return given;
   }
   const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);

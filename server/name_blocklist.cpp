@@ -1,5 +1,6 @@
 #include "server/name_blocklist.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
@@ -26,7 +27,7 @@ std::string lowered(std::string_view text) {
 
 }  // namespace
 
-NameBlocklist::NameBlocklist(std::vector<std::string> entriesUtf8) {
+NameBlocklist::NameBlocklist(const std::vector<std::string>& entriesUtf8) {
   for (const std::string& entry : entriesUtf8) {
     const size_t first = entry.find_first_not_of(" \t\r"), last = entry.find_last_not_of(" \t\r");
     if (first != std::string::npos)
@@ -47,15 +48,13 @@ NameBlocklist NameBlocklist::fromFile(const std::string& path) {
     lines.push_back(text.substr(start, end - start));
     start = end + 1;
   }
-  return NameBlocklist(std::move(lines));
+  return NameBlocklist(lines);
 }
 
 bool NameBlocklist::blocks(std::string_view name) const {
   const std::string low = lowered(name);
-  for (const std::string& entry : entries_) {
-    if (low.find(entry) != std::string::npos) return true;
-  }
-  return false;
+  return std::ranges::any_of(entries_,
+                             [&](const std::string& entry) { return low.find(entry) != std::string::npos; });
 }
 
 }  // namespace nk::scores

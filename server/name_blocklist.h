@@ -9,7 +9,7 @@ namespace nk::scores {
 class NameBlocklist {
  public:
   NameBlocklist() = default;
-  explicit NameBlocklist(std::vector<std::string> entriesUtf8);
+  explicit NameBlocklist(const std::vector<std::string>& entriesUtf8);
   // Throws std::runtime_error when the file cannot be read or is over 1 MiB.
   static NameBlocklist fromFile(const std::string& path);
 

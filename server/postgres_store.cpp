@@ -105,14 +105,20 @@ class Result {
   ResultPtr result_;
 };
 
+// Runs a statement whose rows nobody reads.
+void execute(PGconn* c, const std::string& sql, const std::vector<std::string>& values = {},
+             std::chrono::seconds answerTime = kAnswerTime) {
+  const Result done(c, sql, values, answerTime);
+}
+
 // Rolls back unless committed.
 class Transaction {
  public:
-  explicit Transaction(PGconn* c) : connection_(c) { Result(c, "BEGIN"); }
+  explicit Transaction(PGconn* c) : connection_(c) { execute(c, "BEGIN"); }
   ~Transaction() {
     if (connection_ == nullptr) return;
     try {
-      Result(connection_, "ROLLBACK");
+      execute(connection_, "ROLLBACK");
     } catch (const StoreError&) {
       // A broken connection is dropped by the pool; the database rolls back on its own.
     }
@@ -120,7 +126,7 @@ class Transaction {
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
   void commit() {
-    Result(connection_, "COMMIT");
+    execute(connection_, "COMMIT");
     connection_ = nullptr;
   }
 
@@ -142,7 +148,7 @@ Connection connect(const std::string& conninfo) {
   Connection c(PQconnectdbParams(keys.data(), values.data(), 1));
   if (!c) throw StoreError("postgresql: out of memory");
   if (PQstatus(c.get()) != CONNECTION_OK) fail(c.get());
-  Result(c.get(), kSessionSettings);
+  execute(c.get(), kSessionSettings);
   return c;
 }
 
@@ -181,7 +187,7 @@ class PostgresStore final : public ScoreStore {
 
   void addToken(const std::string& token, int64_t expiresAt) override {
     const auto lease = pool_.take();
-    Result(lease.get(), sql::kAddToken, {token, std::to_string(expiresAt)});
+    execute(lease.get(), sql::kAddToken, {token, std::to_string(expiresAt)});
   }
 
   TokenVerdict addScore(const std::string& token, const NewScore& score, int perDay) override {
@@ -191,12 +197,12 @@ class PostgresStore final : public ScoreStore {
     const std::string at = std::to_string(score.receivedAt);
     if (Result(c, sql::kUseToken, {token, at}).touched() != 1) return whyRefused(c, token);
     if (perDay > 0 && !score.address.empty()) {
-      Result(c, kAddressLock, {score.address});
+      execute(c, kAddressLock, {score.address});
       const Result recent(c, sql::kRecentFromAddress,
                           {score.address, std::to_string(score.receivedAt - 24 * 3600)});
       if (recent.integer(0, 0) >= perDay) return TokenVerdict::OverDailyCap;
     }
-    Result(c, sql::kAddScore, {score.name, std::to_string(score.score), score.player, at, score.address});
+    execute(c, sql::kAddScore, {score.name, std::to_string(score.score), score.player, at, score.address});
     transaction.commit();
     return TokenVerdict::Accepted;
   }
@@ -221,12 +227,12 @@ class PostgresStore final : public ScoreStore {
 
   void forgetExpiredTokens(int64_t now) override {
     const auto lease = pool_.take();
-    Result(lease.get(), sql::kForgetTokens, {std::to_string(now)});
+    execute(lease.get(), sql::kForgetTokens, {std::to_string(now)});
   }
 
   void checkWrite(int64_t now) override {
     const auto lease = pool_.take();
-    Result(lease.get(), sql::kCheckWrite, {std::to_string(now)});
+    execute(lease.get(), sql::kCheckWrite, {std::to_string(now)});
   }
 
   std::vector<ListedScore> newest(int limit, bool hidden) override {
@@ -260,7 +266,7 @@ class PostgresStore final : public ScoreStore {
     const auto lease = pool_.take();
     PGconn* c = lease.get();
     Transaction transaction(c);  // keeps the statement time-out to this one, long, export
-    Result(c, "SET LOCAL statement_timeout = 0");
+    execute(c, "SET LOCAL statement_timeout = 0");
     // Row by row, so that a million scores never sit in memory at once.
     if (PQsendQuery(c, sql::kExport) == 0 || PQsetSingleRowMode(c) == 0) fail(c);
     ResultPtr error;
@@ -281,10 +287,10 @@ class PostgresStore final : public ScoreStore {
     const auto lease = pool_.take();
     PGconn* c = lease.get();
     Transaction transaction(c);
-    Result(c, "SET LOCAL statement_timeout = 0");
+    execute(c, "SET LOCAL statement_timeout = 0");
     // Copied into a table of its own first, then added best first: the best-first index then
     // grows at one end instead of all over, which makes a million rows take a good deal less time.
-    Result(
+    execute(
         c,
         "CREATE TEMPORARY TABLE imported (name TEXT, score INTEGER, player TEXT, received_at BIGINT, address "
         "TEXT) ON COMMIT DROP");
@@ -314,10 +320,10 @@ class PostgresStore final : public ScoreStore {
     }
     if (PQputCopyEnd(c, nullptr) != 1) fail(c);
     if (!drain(c)) fail(c);
-    Result(c,
-           "INSERT INTO scores (name, score, player, received_at, address) "
-           "SELECT name, score, player, received_at, address FROM imported ORDER BY score DESC, received_at",
-           {}, kBulkTime);
+    execute(c,
+            "INSERT INTO scores (name, score, player, received_at, address) "
+            "SELECT name, score, player, received_at, address FROM imported ORDER BY score DESC, received_at",
+            {}, kBulkTime);
     transaction.commit();
     return count;
   }
@@ -344,12 +350,12 @@ class PostgresStore final : public ScoreStore {
   // Under a lock held by the session, and read in a transaction begun only once it is held, so
   // that a server which waited sees what the first one made.
   static void migrate(PGconn* c) {
-    Result(c, kSchemaLock);
+    execute(c, kSchemaLock);
     struct Unlock {
       PGconn* c;
       ~Unlock() {
         try {
-          Result(c, kSchemaUnlock);
+          execute(c, kSchemaUnlock);
         } catch (const StoreError&) {
           // The lock goes with the connection.
         }
@@ -358,12 +364,12 @@ class PostgresStore final : public ScoreStore {
     Transaction transaction(c);
     const int from = checkedSchemaVersion(schemaVersion(c));
     if (from == kSchemaVersion) return;
-    Result(c, "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)");
+    execute(c, "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)");
     for (int version = from + 1; version <= kSchemaVersion; ++version) {
-      Result(c, std::string(kPostgresMigrations[static_cast<size_t>(version - 1)]));
+      execute(c, std::string(kPostgresMigrations[static_cast<size_t>(version - 1)]));
     }
-    Result(c, "DELETE FROM schema_version");
-    Result(c, "INSERT INTO schema_version (version) VALUES ($1)", {std::to_string(kSchemaVersion)});
+    execute(c, "DELETE FROM schema_version");
+    execute(c, "INSERT INTO schema_version (version) VALUES ($1)", {std::to_string(kSchemaVersion)});
     transaction.commit();
   }
 

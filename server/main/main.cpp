@@ -1,8 +1,7 @@
 // nokturo-scores: the online score table the game reports to.
-#include <pthread.h>
-#include <signal.h>
-
 #include <atomic>
+#include <csignal>
+#include <ctime>
 #include <iostream>
 #include <optional>
 #include <thread>
@@ -58,11 +57,16 @@ int serve(const Options& options, const sigset_t& stopSignals) {
   std::cout << "listening on http://" << (v6 ? "[" + options.host + "]" : options.host) << ":" << port
             << std::endl;
 
+  // Waits for SIGTERM or SIGINT, and looks up now and then in case the server ended by itself.
   std::atomic<bool> running = true;
   std::thread waiter([&] {
-    int signal = 0;
-    sigwait(&stopSignals, &signal);
-    if (running) front.stop();
+    const timespec wait{0, 200'000'000};
+    while (running) {
+      if (sigtimedwait(&stopSignals, nullptr, &wait) > 0) {
+        front.stop();
+        return;
+      }
+    }
   });
   int status = 0;
   try {
@@ -72,7 +76,6 @@ int serve(const Options& options, const sigset_t& stopSignals) {
     status = 1;
   }
   running = false;
-  pthread_kill(waiter.native_handle(), SIGTERM);  // releases the waiter when the server ended by itself
   waiter.join();
   return status;
 }

@@ -56,7 +56,7 @@ TEST(Report, GoodReportsAreStoredAsTheGameSentThem) {
 
 TEST(Report, BadReportsAreRefusedAndStoreNothing) {
   using Letters = std::function<std::string(const std::string& token)>;
-  auto plain = [](std::function<std::string(const std::string&)> text) {
+  auto plain = [](const std::function<std::string(const std::string&)>& text) {
     return Letters([text](const std::string& token) { return encoded(text(token)); });
   };
   auto game = [&](const std::string& name, const std::string& score, const std::string& player = "") {

@@ -2,10 +2,10 @@
 // build served from --web-root, a database host that goes quiet, and several servers on one
 // PostgreSQL behind nginx.
 #include <httplib.h>
-#include <signal.h>
 #include <sys/wait.h>
 
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <latch>
 #include <regex>
@@ -288,7 +288,7 @@ class BehindNginx : public OnEachBackend {
             (d + "/nginx.conf").c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
-    const std::string url = "http://127.0.0.1:" + std::to_string(port);
+    std::string url = "http://127.0.0.1:" + std::to_string(port);
     for (auto until = Clock::now() + 20s; Clock::now() < until; std::this_thread::sleep_for(50ms)) {
       if (httplib::Client(url).Get("/health")) return url;
     }

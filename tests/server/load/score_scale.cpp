@@ -115,6 +115,10 @@ int main(int argc, char** argv) {
   }
   ServerProcess server({"--db", database.location(), "--reports-per-minute", "0", "--scores-per-day", "0"},
                        dir / "server.log");
+  // The first request makes the lists the others are served from: both best lists from the table.
+  const auto asked = Clock::now();
+  const bool made = httplib::Client(server.url()).Get("/cgi/version.pl?prg=Nokturo&show&type=0") != nullptr;
+  const double firstMs = std::chrono::duration<double, std::milli>(Clock::now() - asked).count();
   const Throughput page = hammer(server.url(), "/cgi/version.pl?prg=Nokturo&show&type=0", 32, seconds);
   const Throughput api = hammer(server.url(), "/api/scores", 32, seconds);
   std::atomic<int> acked = 0;
@@ -125,10 +129,11 @@ int main(int argc, char** argv) {
 
   std::printf("scale_%s_rows %d\n", name, rows);
   std::printf("scale_%s_import_s %.1f s\n", name, importSeconds);
+  std::printf("scale_%s_lists_made_ms %.0f ms\n", name, firstMs);
   std::printf("scale_%s_page_per_s %.0f /s\n", name, page.perSecond);
   std::printf("scale_%s_page_p99_ms %.1f ms\n", name, page.p99Ms);
   std::printf("scale_%s_api_per_s %.0f /s\n", name, api.perSecond);
   std::printf("scale_%s_api_p99_ms %.1f ms\n", name, api.p99Ms);
   std::printf("scale_%s_reports_per_s %.0f /s\n", name, 2000 / reports.seconds);
-  return reports.failed == 0 ? 0 : 1;
+  return made && reports.failed == 0 ? 0 : 1;
 }

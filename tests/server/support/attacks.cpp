@@ -246,7 +246,7 @@ const std::vector<Attack>& attackTable() {
        [](AttackContext& c) {
          std::string ranges = "Range: bytes=0-";
          for (int i = 0; i < 2000; ++i) ranges += ",0-";
-         const std::string request = get("/api/scores?limit=1000", ranges + "\r\n");
+         std::string request = get("/api/scores?limit=1000", ranges + "\r\n");
          keptAlive(c, [&](uint64_t) { return request; });
        }},
       {"idle_connections", {}, {0}, 1, idle},
