@@ -56,4 +56,47 @@ int virtualKeyFromSdl(int scancode, int key) {
   }
 }
 
+namespace {
+
+// The keys whose SDL keycode is the character a US layout types with them; every other key's
+// keycode is its place's.
+SDL_Keycode usKeycode(SDL_Scancode place) {
+  switch (place) {
+    case SDL_SCANCODE_RETURN: return SDLK_RETURN;
+    case SDL_SCANCODE_ESCAPE: return SDLK_ESCAPE;
+    case SDL_SCANCODE_BACKSPACE: return SDLK_BACKSPACE;
+    case SDL_SCANCODE_TAB: return SDLK_TAB;
+    case SDL_SCANCODE_SPACE: return SDLK_SPACE;
+    case SDL_SCANCODE_DELETE: return SDLK_DELETE;
+    case SDL_SCANCODE_MINUS: return SDLK_MINUS;
+    case SDL_SCANCODE_EQUALS: return SDLK_EQUALS;
+    case SDL_SCANCODE_LEFTBRACKET: return SDLK_LEFTBRACKET;
+    case SDL_SCANCODE_RIGHTBRACKET: return SDLK_RIGHTBRACKET;
+    case SDL_SCANCODE_BACKSLASH: return SDLK_BACKSLASH;
+    case SDL_SCANCODE_SEMICOLON: return SDLK_SEMICOLON;
+    case SDL_SCANCODE_APOSTROPHE: return SDLK_QUOTE;
+    case SDL_SCANCODE_GRAVE: return SDLK_BACKQUOTE;
+    case SDL_SCANCODE_COMMA: return SDLK_COMMA;
+    case SDL_SCANCODE_PERIOD: return SDLK_PERIOD;
+    case SDL_SCANCODE_SLASH: return SDLK_SLASH;
+    default: return SDL_SCANCODE_TO_KEYCODE(place);
+  }
+}
+
+}  // namespace
+
+int virtualKeyOfPlace(int scancode) {
+  if (scancode <= SDL_SCANCODE_UNKNOWN || scancode >= SDL_NUM_SCANCODES) return 0;
+  return virtualKeyFromSdl(scancode, usKeycode(static_cast<SDL_Scancode>(scancode)));
+}
+
+int keyPlaceFromName(const std::string& name) {
+  SDL_Scancode place = SDL_GetScancodeFromName(name.c_str());
+  if (place == SDL_SCANCODE_UNKNOWN) {
+    const SDL_Keycode typing = SDL_GetKeyFromName(name.c_str());
+    if (typing != SDLK_UNKNOWN) place = SDL_GetScancodeFromKey(typing);
+  }
+  return virtualKeyOfPlace(place);
+}
+
 }  // namespace nk

@@ -29,6 +29,8 @@ class Screen {
   virtual void click(int /*x*/, int /*y*/) {}
   // Whether the window's close box may close the window now.
   virtual bool mayClose() { return false; }
+  // Full screen was switched on or off outside the options' Apply (Alt+Enter, F11).
+  virtual void fullScreenSwitched() {}
 };
 
 }  // namespace nk
