@@ -29,6 +29,8 @@ class OptionsScreen final : public Screen {
   TNkEdit* nameEdit() override;
   // The full-screen switch shows the mode the window is in now.
   void fullScreenSwitched() override;
+  // The close box throws the changes away, as Escape does, and asks whether to leave the game.
+  std::optional<Transition> closeRequested() override;
 
  private:
   void addSwitch(int index, bool& setting);

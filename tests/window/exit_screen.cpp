@@ -20,8 +20,7 @@ void writeExitScreen(const TestFolder& folder) {
                "TRUE\r\n40\r\n");
 }
 
-void goToTheExitScreen(WindowGame& game) {
-  game.input().keys({"Escape"});
+void answerYes(WindowGame& game) {
   game.waitForState(9);
   game.input().keys({"Up"});
   game.waitFor([](const Snapshot& s) { return s["MenuIndex"] == 0; }, "Yes chosen");
@@ -29,6 +28,11 @@ void goToTheExitScreen(WindowGame& game) {
   const Snapshot s = game.waitForState(20);
   ASSERT_EQ(s["share"]["valid"], true) << s["share"]["problem"];
   EXPECT_EQ(s["share"]["countdown"], 0);
+}
+
+void goToTheExitScreen(WindowGame& game) {
+  game.input().keys({"Escape"});
+  answerYes(game);
 }
 
 void goFromTheTitleToTheExitScreen(WindowGame& game) {

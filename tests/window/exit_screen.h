@@ -8,6 +8,8 @@ namespace nk::window {
 // 120 x 50 pixels of the picture.
 void writeExitScreen(const TestFolder& folder);
 
+// The exit confirmation's Yes, onto the exit screen, which is ready to close.
+void answerYes(WindowGame& game);
 // From the main menu through the exit confirmation's Yes onto the exit screen, which is ready to
 // close.
 void goToTheExitScreen(WindowGame& game);
