@@ -4,14 +4,16 @@
 
 namespace nk {
 
-int virtualKeyFromSdl(int scancode, int key) {
-  if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) return 'A' + (scancode - SDL_SCANCODE_A);
+int virtualKeyFromSdl(int sdlScancode, int sdlKeycode) {
+  if (sdlScancode >= SDL_SCANCODE_A && sdlScancode <= SDL_SCANCODE_Z)
+    return 'A' + (sdlScancode - SDL_SCANCODE_A);
   // The digit row runs 1 .. 9, then 0.
-  if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9) return '1' + (scancode - SDL_SCANCODE_1);
-  if (scancode == SDL_SCANCODE_0) return '0';
-  if (key >= SDLK_F1 && key <= SDLK_F12) return vk::F1 + (key - SDLK_F1);
-  if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return 0x61 + (key - SDLK_KP_1);
-  switch (key) {
+  if (sdlScancode >= SDL_SCANCODE_1 && sdlScancode <= SDL_SCANCODE_9)
+    return '1' + (sdlScancode - SDL_SCANCODE_1);
+  if (sdlScancode == SDL_SCANCODE_0) return '0';
+  if (sdlKeycode >= SDLK_F1 && sdlKeycode <= SDLK_F12) return vk::F1 + (sdlKeycode - SDLK_F1);
+  if (sdlKeycode >= SDLK_KP_1 && sdlKeycode <= SDLK_KP_9) return 0x61 + (sdlKeycode - SDLK_KP_1);
+  switch (sdlKeycode) {
     case SDLK_BACKSPACE: return vk::Back;
     case SDLK_TAB: return vk::Tab;
     case SDLK_RETURN:

@@ -72,10 +72,14 @@ void MenuWidgets::withhold(int entry) {
 }
 
 int32_t MenuWidgets::follow(int32_t entry, int8_t FocusArrows::*arrow) const {
-  int32_t target = entries_[static_cast<size_t>(entry)].arrows.*arrow;
+  // An arrow names an entry, never a negative one.
+  const auto next = [&](int32_t from) {
+    return static_cast<int32_t>(static_cast<uint8_t>(entries_[static_cast<size_t>(from)].arrows.*arrow));
+  };
+  int32_t target = next(entry);
   // Every entry may be passed once at most: a menu that withholds all it has stays put.
   for (size_t steps = 0; steps < entries_.size() && withheld_[static_cast<size_t>(target)]; ++steps)
-    target = entries_[static_cast<size_t>(target)].arrows.*arrow;
+    target = next(target);
   return withheld_[static_cast<size_t>(target)] ? entry : target;
 }
 

@@ -48,21 +48,5 @@ TEST_F(FullScreen, AltEnterSwitchesToFullScreenAndBackWithoutLeavingTheTitle) {
   mode(false);
 }
 
-// Switching is no looking away: play goes on in full screen and back in the window.
-TEST_F(FullScreen, PlayGoesOnThroughTheSwitch) {
-  manageWindows();
-  WindowGame& game = start({"--level", "2"});
-  game.waitForState(11);
-  game.input().keys({"Return"});
-  game.waitForState(12);
-  for (const bool on : {true, false}) {
-    game.input().keys({"F11"});
-    game.waitFor([on](const Snapshot& s) { return s["AppliedFullScreen"] == on; }, "the switch");
-    const Snapshot s = game.waitPasses(60);
-    EXPECT_EQ(s["ScreenState"], 12);
-    EXPECT_EQ(s["timers"]["clock"], true);
-  }
-}
-
 }  // namespace
 }  // namespace nk::window

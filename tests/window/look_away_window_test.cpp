@@ -17,8 +17,17 @@ class LookingAway : public WindowTest {
   }
 };
 
-TEST_F(LookingAway, AnotherWindowTakingTheKeyboardPausesPlay) {
+// Switching full screen is no looking away: play goes on in full screen and back in the window.
+// Another window taking the keyboard is.
+TEST_F(LookingAway, AnotherWindowTakingTheKeyboardPausesPlayButSwitchingFullScreenDoesNot) {
   WindowGame& game = playing();
+  for (const bool on : {true, false}) {
+    game.input().keys({"F11"});
+    game.waitFor([on](const Snapshot& s) { return s["AppliedFullScreen"] == on; }, "the switch");
+    const Snapshot s = game.waitPasses(60);
+    EXPECT_EQ(s["ScreenState"], 12);
+    EXPECT_EQ(s["timers"]["clock"], true);
+  }
   {
     // A window manager gives a new window the focus.
     Process other(
