@@ -22,6 +22,7 @@ class TNkSound3D {
 
   TModListItem& AddMod() { return ModList.Add(*this); }
   StreamMixer& SoundDevice() { return device_; }
+  const StreamMixer& SoundDevice() const { return device_; }
   // A player for one tune; throws the player library's message when there is none.
   std::unique_ptr<ModPlayer> NewPlayer() const;
 

@@ -40,7 +40,7 @@ bool StreamBuffer::Playing() const {
   return playing_;
 }
 
-void StreamBuffer::mixInto(int16_t* mix, size_t frames) {
+void StreamBuffer::mixInto(int16_t* mix, size_t frames, int32_t gain) {
   std::lock_guard lock(mutex_);
   if (!playing_) return;
   size_t todo = frames * 2;
@@ -49,7 +49,7 @@ void StreamBuffer::mixInto(int16_t* mix, size_t frames) {
     const size_t boundary = position_ < kHalfSamples ? kHalfSamples : kSamples;
     const size_t n = std::min(todo, boundary - position_);
     for (size_t i = 0; i < n; ++i) {
-      const int sum = *mix + samples_[position_ + i];
+      const int sum = *mix + ((samples_[position_ + i] * gain) >> 16);
       *mix++ = static_cast<int16_t>(std::clamp(sum, -32768, 32767));
     }
     position_ += n;

@@ -26,8 +26,11 @@ class StreamBuffer {
   void Stop();
   bool Playing() const;
 
-  // Audio thread: adds the next frames (saturating) to mix and moves the play position on.
-  void mixInto(int16_t* mix, size_t frames);
+  // The level 1.0 of mixInto's gain, which adds the samples as they are.
+  static constexpr int32_t kFullGain = 1 << 16;
+  // Audio thread: adds the next frames at gain/kFullGain (saturating) to mix and moves the play
+  // position on.
+  void mixInto(int16_t* mix, size_t frames, int32_t gain = kFullGain);
 
  private:
   mutable std::mutex mutex_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -15,9 +16,14 @@ class StreamMixer {
   void detach(StreamBuffer& buffer);
   // Audio thread: adds every playing buffer's next frames to mix.
   void mix(int16_t* mix, size_t frames);
+  // The tunes' volume 0..100 on the effects' scale; 100, their own level, at first.
+  void setVolume(int32_t volume);
+  int32_t volume() const { return volume_; }
 
  private:
   std::mutex mutex_;
+  std::atomic<int32_t> volume_ = 100;
+  std::atomic<int32_t> gain_ = StreamBuffer::kFullGain;
   std::vector<StreamBuffer*> buffers_;
 };
 

@@ -39,6 +39,11 @@ class AudioOutput {
 
   // Replaces the stream hook (an empty hook removes it); the old one is not called afterwards.
   virtual void setStreamHook(StreamHook hook) = 0;
+
+  // Paused, nothing is heard and the stream hook is not called; the effects and the tunes go on
+  // from where they were when it is resumed.
+  virtual void setPaused(bool paused) = 0;
+  virtual bool paused() const = 0;
 };
 
 // The machine's sound card through SDL2_mixer; nullptr with the reason in error when it cannot open.

@@ -2,6 +2,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
 
@@ -51,7 +52,10 @@ class DeviceAudio final : public AudioOutput {
   }
   bool startWave(int channel, WaveId wave) override {
     const auto it = chunks_.find(wave);
-    return it != chunks_.end() && Mix_PlayChannel(channel, it->second, 0) == channel;
+    if (it == chunks_.end() || Mix_PlayChannel(channel, it->second, 0) != channel) return false;
+    // An effect started while nobody listens waits with the others.
+    if (paused_) Mix_Pause(channel);
+    return true;
   }
   void haltChannel(int channel) override { Mix_HaltChannel(channel); }
   bool setGains(int channel, double left, double right) override {
@@ -67,17 +71,28 @@ class DeviceAudio final : public AudioOutput {
     hook_ = std::move(hook);
     if (hook_) Mix_HookMusic(&DeviceAudio::mixStream, this);
   }
+  void setPaused(bool paused) override {
+    if (paused_.exchange(paused) == paused) return;
+    if (paused) {
+      Mix_Pause(-1);
+    } else {
+      Mix_Resume(-1);
+    }
+  }
+  bool paused() const override { return paused_; }
 
  private:
+  // Paused, the tunes' buffers stand still until it goes on.
   static void mixStream(void* self, Uint8* stream, int bytes) {
-    static_cast<DeviceAudio*>(self)->hook_(reinterpret_cast<int16_t*>(stream),
-                                           static_cast<size_t>(bytes) / 4);
+    auto& audio = *static_cast<DeviceAudio*>(self);
+    if (!audio.paused_) audio.hook_(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(bytes) / 4);
   }
 
   std::map<WaveId, Mix_Chunk*> chunks_;
   WaveId nextWave_ = 1;
   int channels_ = 0;
   StreamHook hook_;
+  std::atomic<bool> paused_ = false;
 };
 
 }  // namespace

@@ -29,31 +29,46 @@ SDL_BlendMode compose(BlendFactor src, BlendFactor dst) {
                                     SDL_BLENDOPERATION_ADD);
 }
 
+// The picture of a frame, drawn into and then shown in the window; alpha in it is not the window's.
+SDL_Texture* makeFrameTexture(SDL_Renderer* renderer, int width, int height) {
+  SDL_Texture* frame =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (frame == nullptr) return nullptr;
+  SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+  if (SDL_SetRenderTarget(renderer, frame) != 0) {
+    SDL_DestroyTexture(frame);
+    return nullptr;
+  }
+  // Black until the first frame, should the window be shown before.
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  return frame;
+}
+
 class GeometryDevice final : public RenderDevice, public WindowDevice {
  public:
-  GeometryDevice(SDL_Renderer* renderer, int width, int height)
-      : renderer_(renderer), width_(width), height_(height) {
-    SDL_RenderSetLogicalSize(renderer_, width_, height_);
+  GeometryDevice(SDL_Renderer* renderer, SDL_Texture* frame, int width, int height)
+      : WindowDevice(renderer, width, height), frame_(frame), width_(width), height_(height) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0) {
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0) {
       maxTexture_ = std::min(info.max_texture_width, info.max_texture_height);
     }
   }
   ~GeometryDevice() override {
     for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
-    SDL_DestroyRenderer(renderer_);
+    if (frame_ != nullptr) SDL_DestroyTexture(frame_);
   }
 
   int width() const override { return width_; }
   int height() const override { return height_; }
   void clear(uint32_t argb) override {
-    SDL_SetRenderDrawColor(renderer_, (argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, 255);
-    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer(), (argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, 255);
+    SDL_RenderClear(renderer());
   }
   void beginScene() override {}
   void endScene() override {}
   void present() override {
-    SDL_RenderPresent(renderer_);
+    showAgain();
     ++presented_;
   }
   uint64_t presentedFrames() const override { return presented_; }
@@ -76,15 +91,15 @@ class GeometryDevice final : public RenderDevice, public WindowDevice {
     if (bound_ != nullptr) {
       SDL_SetTextureBlendMode(bound_, mode_);
     } else {
-      SDL_SetRenderDrawBlendMode(renderer_, mode_);
+      SDL_SetRenderDrawBlendMode(renderer(), mode_);
     }
-    SDL_RenderGeometry(renderer_, bound_, v, 4, kIndices, 6);
+    SDL_RenderGeometry(renderer(), bound_, v, 4, kIndices, 6);
   }
   int maxTextureSize() const override { return maxTexture_; }
   TextureId createTexture(int width, int height) override {
     if (width < 1 || height < 1 || width > maxTexture_ || height > maxTexture_) return 0;
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+        SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (texture == nullptr) return 0;
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     const TextureId id = nextTexture_++;
@@ -102,21 +117,31 @@ class GeometryDevice final : public RenderDevice, public WindowDevice {
     SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);
   }
-  DeviceStatus status() override { return lost_ ? DeviceStatus::NeedsReset : DeviceStatus::Ready; }
-  // The textures are gone with the old device; their owners make them again from their pictures.
+  DeviceStatus status() override {
+    return lost_ || frame_ == nullptr ? DeviceStatus::NeedsReset : DeviceStatus::Ready;
+  }
+  // The textures are gone with the old device, the frame's picture too; their owners make them
+  // again from their pictures.
   bool reset() override {
     for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
     textures_.clear();
     bound_ = nullptr;
-    SDL_RenderSetLogicalSize(renderer_, width_, height_);
+    if (frame_ != nullptr) SDL_DestroyTexture(frame_);
+    frame_ = makeFrameTexture(renderer(), width_, height_);
     lost_ = false;
-    return true;
+    return frame_ != nullptr;
   }
   bool texturesSurviveReset() const override { return false; }
   std::vector<uint32_t> readFrame() override { return {}; }
   RenderDevice& device() override { return *this; }
   void markLost() override { lost_ = true; }
-  int refreshRate() const override { return displayRefreshRate(renderer_); }
+  // The frame is drawn into its own picture, which the window then shows.
+  void showAgain() override {
+    if (frame_ == nullptr) return;
+    SDL_SetRenderTarget(renderer(), nullptr);
+    showPicture(frame_);
+    SDL_SetRenderTarget(renderer(), frame_);
+  }
 
  private:
   struct Texture {
@@ -124,7 +149,7 @@ class GeometryDevice final : public RenderDevice, public WindowDevice {
     int width;
   };
 
-  SDL_Renderer* renderer_;
+  SDL_Texture* frame_;
   int width_, height_;
   int maxTexture_ = 4096;  // when the renderer does not say
   std::unordered_map<TextureId, Texture> textures_;
@@ -138,7 +163,9 @@ class GeometryDevice final : public RenderDevice, public WindowDevice {
 }  // namespace
 
 std::unique_ptr<WindowDevice> makeGeometryDevice(SDL_Renderer* renderer, int width, int height) {
-  return std::make_unique<GeometryDevice>(renderer, width, height);
+  SDL_Texture* frame = makeFrameTexture(renderer, width, height);
+  if (frame == nullptr) return nullptr;
+  return std::make_unique<GeometryDevice>(renderer, frame, width, height);
 }
 
 bool offersCustomBlending(SDL_Renderer* renderer) {

@@ -5,7 +5,7 @@
 namespace nk {
 
 void Host::deliverPosted(WindowEvents& events) {
-  for (const InputEvent& event : std::exchange(posted_, {})) deliverInput(event, events);
+  for (const InputEvent& event : std::exchange(posted_, {})) rules_.deliver(event, events);
 }
 
 void Host::showMessage(const std::string& text, const std::string& caption) {

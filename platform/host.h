@@ -37,6 +37,12 @@ class WindowEvents {
   virtual void padButton(int pad, PadButton button, bool down) = 0;
   virtual void padAxis(int pad, PadAxis axis, int value) = 0;
   virtual void activated() = 0;
+  // The window lost the keyboard or was minimised: the player looks away.
+  virtual void deactivated() = 0;
+  // Alt+Enter or F11: full screen on or off.
+  virtual void switchFullScreen() = 0;
+  // Whether a name is being typed now, so keys are the letters on them.
+  virtual bool typing() = 0;
   // The close box or a close request: true lets the window close.
   virtual bool closeQuery() = 0;
   // The window is closing (after closeQuery agreed).
@@ -66,6 +72,8 @@ class Host {
   virtual void show() {}
   // Input for the next pass, handed over before the window's own (a script's, say).
   void post(const InputEvent& event) { posted_.push_back(event); }
+  // The player's keys, for the input of this host from now on.
+  void setKeyMap(const KeyMap& keys) { rules_.setKeyMap(keys); }
 
   virtual Application& application() = 0;
   virtual RenderDevice& device() = 0;
@@ -91,11 +99,14 @@ class Host {
  protected:
   // Hands what was posted to the game, in order.
   void deliverPosted(WindowEvents& events);
+  // Hands input to the game by the rules every host keeps.
+  void deliver(const InputEvent& event, WindowEvents& events) { rules_.deliver(event, events); }
   virtual void presentMessage(const std::string& text, const std::string& caption) = 0;
   virtual void launch(const std::string& file, const std::string& parameters) = 0;
 
  private:
   std::vector<InputEvent> posted_;
+  InputRules rules_;
   Journal journal_;
   std::unique_ptr<AudioOutput> silentAudio_;
   std::unique_ptr<HttpClient> http_;

@@ -4,14 +4,16 @@
 
 namespace nk {
 
-int virtualKeyFromSdl(int scancode, int key) {
-  if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) return 'A' + (scancode - SDL_SCANCODE_A);
+int virtualKeyFromSdl(int sdlScancode, int sdlKeycode) {
+  if (sdlScancode >= SDL_SCANCODE_A && sdlScancode <= SDL_SCANCODE_Z)
+    return 'A' + (sdlScancode - SDL_SCANCODE_A);
   // The digit row runs 1 .. 9, then 0.
-  if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9) return '1' + (scancode - SDL_SCANCODE_1);
-  if (scancode == SDL_SCANCODE_0) return '0';
-  if (key >= SDLK_F1 && key <= SDLK_F12) return vk::F1 + (key - SDLK_F1);
-  if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return 0x61 + (key - SDLK_KP_1);
-  switch (key) {
+  if (sdlScancode >= SDL_SCANCODE_1 && sdlScancode <= SDL_SCANCODE_9)
+    return '1' + (sdlScancode - SDL_SCANCODE_1);
+  if (sdlScancode == SDL_SCANCODE_0) return '0';
+  if (sdlKeycode >= SDLK_F1 && sdlKeycode <= SDLK_F12) return vk::F1 + (sdlKeycode - SDLK_F1);
+  if (sdlKeycode >= SDLK_KP_1 && sdlKeycode <= SDLK_KP_9) return 0x61 + (sdlKeycode - SDLK_KP_1);
+  switch (sdlKeycode) {
     case SDLK_BACKSPACE: return vk::Back;
     case SDLK_TAB: return vk::Tab;
     case SDLK_RETURN:
@@ -54,6 +56,49 @@ int virtualKeyFromSdl(int scancode, int key) {
     case SDLK_QUOTE: return 0xDE;
     default: return 0;
   }
+}
+
+namespace {
+
+// The keys whose SDL keycode is the character a US layout types with them; every other key's
+// keycode is its place's.
+SDL_Keycode usKeycode(SDL_Scancode place) {
+  switch (place) {
+    case SDL_SCANCODE_RETURN: return SDLK_RETURN;
+    case SDL_SCANCODE_ESCAPE: return SDLK_ESCAPE;
+    case SDL_SCANCODE_BACKSPACE: return SDLK_BACKSPACE;
+    case SDL_SCANCODE_TAB: return SDLK_TAB;
+    case SDL_SCANCODE_SPACE: return SDLK_SPACE;
+    case SDL_SCANCODE_DELETE: return SDLK_DELETE;
+    case SDL_SCANCODE_MINUS: return SDLK_MINUS;
+    case SDL_SCANCODE_EQUALS: return SDLK_EQUALS;
+    case SDL_SCANCODE_LEFTBRACKET: return SDLK_LEFTBRACKET;
+    case SDL_SCANCODE_RIGHTBRACKET: return SDLK_RIGHTBRACKET;
+    case SDL_SCANCODE_BACKSLASH: return SDLK_BACKSLASH;
+    case SDL_SCANCODE_SEMICOLON: return SDLK_SEMICOLON;
+    case SDL_SCANCODE_APOSTROPHE: return SDLK_QUOTE;
+    case SDL_SCANCODE_GRAVE: return SDLK_BACKQUOTE;
+    case SDL_SCANCODE_COMMA: return SDLK_COMMA;
+    case SDL_SCANCODE_PERIOD: return SDLK_PERIOD;
+    case SDL_SCANCODE_SLASH: return SDLK_SLASH;
+    default: return SDL_SCANCODE_TO_KEYCODE(place);
+  }
+}
+
+}  // namespace
+
+int virtualKeyOfPlace(int scancode) {
+  if (scancode <= SDL_SCANCODE_UNKNOWN || scancode >= SDL_NUM_SCANCODES) return 0;
+  return virtualKeyFromSdl(scancode, usKeycode(static_cast<SDL_Scancode>(scancode)));
+}
+
+int keyPlaceFromName(const std::string& name) {
+  SDL_Scancode place = SDL_GetScancodeFromName(name.c_str());
+  if (place == SDL_SCANCODE_UNKNOWN) {
+    const SDL_Keycode typing = SDL_GetKeyFromName(name.c_str());
+    if (typing != SDLK_UNKNOWN) place = SDL_GetScancodeFromKey(typing);
+  }
+  return virtualKeyOfPlace(place);
 }
 
 }  // namespace nk

@@ -33,12 +33,15 @@ class SilentAudio final : public AudioOutput {
     return clock_.milliseconds() / 1000.0;
   }
   void setStreamHook(StreamHook) override {}
+  void setPaused(bool paused) override { paused_ = paused; }
+  bool paused() const override { return paused_; }
 
  private:
   const Clock& clock_;
   std::map<WaveId, double> lengths_;
   WaveId nextWave_ = 1;
   int channels_ = 0;
+  bool paused_ = false;
 };
 
 }  // namespace

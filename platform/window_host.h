@@ -1,10 +1,29 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/host.h"
+#include "platform/picture_fit.h"
 
 namespace nk {
+
+// A window's size and place on the desktop, in the desktop's units, as the player left it.
+struct WindowFrame {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const WindowFrame&) const = default;
+};
+
+// How the window opens and shows the game's picture.
+struct WindowSetup {
+  std::string title = {};
+  int pictureWidth = 0, pictureHeight = 0;
+  // The window as the player left it; without one, it opens centred at the largest whole scale
+  // of the picture that fits the desktop.
+  std::optional<WindowFrame> frame = std::nullopt;
+  bool maximised = false;
+  Scaling scaling = Scaling::Sharp;
+};
 
 // The real window: SDL's window, event loop, renderer and dialogs.
 class WindowHost final : public Host {
@@ -15,8 +34,7 @@ class WindowHost final : public Host {
     std::string reason;
   };
   // The window, hidden until show(); nullptr with the failure when there is no display or no device.
-  static std::unique_ptr<WindowHost> create(const std::string& title, int width, int height,
-                                            Failure& failure);
+  static std::unique_ptr<WindowHost> create(const WindowSetup& setup, Failure& failure);
   ~WindowHost() override;
 
   Application& application() override;
@@ -31,6 +49,10 @@ class WindowHost final : public Host {
   // Waits until a frame timer or a message timer can fire, or an event comes, then hands over
   // what was posted and the events that came, in order, and runs the idle step.
   PassEnd pass(WindowEvents& events) override;
+
+  // The window's size and place when it was last neither full screen, maximised nor minimised.
+  WindowFrame frame() const;
+  bool maximised() const;
 
  protected:
   void presentMessage(const std::string& text, const std::string& caption) override;

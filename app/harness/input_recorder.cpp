@@ -10,7 +10,8 @@ InputRecorder::InputRecorder(WindowEvents& game, std::ostream& out, std::functio
                              uint64_t seed)
     : game_(game), out_(out), frame_(std::move(frame)) {
   out_ << "# nokturo's input, recorded: replay with nokturo --headless --script FILE\n"
-       << "seed " << seed << "\n";
+       << "seed " << seed << "\n"
+       << "keymap off\n";
   out_.flush();
 }
 
@@ -68,6 +69,17 @@ void InputRecorder::padButton(int pad, PadButton button, bool down) {
 void InputRecorder::padAxis(int pad, PadAxis axis, int value) {
   write("pad axis " + std::string(padAxisName(axis)) + ' ' + std::to_string(value));
   game_.padAxis(pad, axis, value);
+}
+
+void InputRecorder::deactivated() {
+  write("unfocus");
+  game_.deactivated();
+}
+
+// Alt+Enter or F11: F11 does it in a script.
+void InputRecorder::switchFullScreen() {
+  write("tap F11");
+  game_.switchFullScreen();
 }
 
 bool InputRecorder::closeQuery() {

@@ -9,7 +9,8 @@
 namespace nk {
 
 // Passes the window's input on to the game and writes it down as a harness script, so that
-// `--script` replays the session into the same game: a bug report anyone can run.
+// `--script` replays the session into the same game: a bug report anyone can run. The keys are
+// written as the game got them, so the script says the player's key map is not to be applied.
 class InputRecorder final : public WindowEvents {
  public:
   // frame tells the script frame of input arriving now.
@@ -28,6 +29,9 @@ class InputRecorder final : public WindowEvents {
   void padButton(int pad, PadButton button, bool down) override;
   void padAxis(int pad, PadAxis axis, int value) override;
   void activated() override { game_.activated(); }
+  void deactivated() override;
+  void switchFullScreen() override;
+  bool typing() override { return game_.typing(); }
   bool closeQuery() override;
   void closing() override { game_.closing(); }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/settings/config_file.h"
+#include "app/settings/settings_file.h"
 #include "platform/file_layout.h"
 #include "platform/files.h"
 #include "platform/game_controllers.h"
@@ -16,6 +17,7 @@ struct GameFile {
 constexpr GameFile kGameFiles[] = {
     {"Config.cfg", kConfigFile},
     {"gamecontrollerdb.txt", kPadMappingFile},
+    {"settings.ini", kSettingsFile},
     {"Data/", "Data"},
     {"Sounds/", "Sounds"},
     {"wdata/", "wdata"},

@@ -18,7 +18,7 @@ constexpr std::pair<std::string_view, int> kNamedKeys[] = {
     {"Left", vk::Left},      {"Right", vk::Right},   {"Up", vk::Up},        {"Down", vk::Down},
     {"Space", vk::Space},    {"Ctrl", vk::Control},  {"Enter", vk::Return}, {"Escape", vk::Escape},
     {"Backspace", vk::Back}, {"Delete", vk::Delete}, {"Home", vk::Home},    {"End", vk::End},
-    {"F1", vk::F1},
+    {"F1", vk::F1},          {"F11", vk::F11},
 };
 
 // The whole text as a number of that type, or false.
@@ -177,9 +177,9 @@ Problem addCommand(int64_t frame, std::string_view command, std::string_view res
     if (args.size() != 1) return std::string(command) + " takes one file name";
     event.kind = command == "dump" ? ScriptEvent::Kind::Dump : ScriptEvent::Kind::Screenshot;
     event.file = std::string(args[0]);
-  } else if (command == "close") {
-    if (!args.empty()) return "close takes nothing";
-    event.kind = ScriptEvent::Kind::Close;
+  } else if (command == "close" || command == "unfocus") {
+    if (!args.empty()) return std::string(command) + " takes nothing";
+    event.kind = command == "close" ? ScriptEvent::Kind::Close : ScriptEvent::Kind::Unfocus;
   } else {
     return "unknown command '" + std::string(command) + "'";
   }
@@ -218,6 +218,11 @@ std::variant<Script, ScriptError> parseScript(std::string_view text) {
     const Words head = words(line, 2);
     if (head.empty()) continue;
     auto fail = [&](std::string message) { return ScriptError{lineNo, std::move(message)}; };
+    if (head[0] == "keymap") {
+      if (words(line, 3) != Words{"keymap", "off"}) return fail("keymap takes off");
+      script.playersKeys = false;
+      continue;
+    }
     if (head[0] == "seed") {
       const std::optional<uint64_t> seed = parseSeed(line);
       if (!seed) return fail("seed takes one number");

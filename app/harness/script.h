@@ -22,7 +22,8 @@ struct ScriptEvent {
     PadAxis,
     Screenshot,
     Dump,
-    Close
+    Close,
+    Unfocus
   };
   int64_t frame = 0;
   Kind kind = Kind::KeyDown;
@@ -39,6 +40,7 @@ struct ScriptError {
 
 struct Script {
   std::optional<uint64_t> seed;     // a `seed N` line: the run's seed unless --seed gives one
+  bool playersKeys = true;          // false after a `keymap off` line: the keys are the game's own
   std::vector<ScriptEvent> events;  // sorted by frame, in the order written within a frame
 };
 

@@ -62,6 +62,7 @@ void ScriptPlayer::post(const ScriptEvent& e) {
       host_.post({.kind = Input::PadAxis, .code = kScriptPad, .x = e.x, .axis = static_cast<PadAxis>(e.key)});
       break;
     case Kind::Close: host_.requestClose(); break;
+    case Kind::Unfocus: host_.post({.kind = Input::FocusLost}); break;
     case Kind::Screenshot:
     case Kind::Dump: break;
   }

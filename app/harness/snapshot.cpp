@@ -82,6 +82,8 @@ nlohmann::json makeSnapshot(const FormView& form, int64_t frame) {
   snapshot["widgets"] = describeWidgets(form.NkGUI1);
   snapshot["sounds"] = form.Sounds.played();
   snapshot["music"] = describeTunes(form.Sound3D);
+  snapshot["volumes"] = {{"music", form.Sound3D.SoundDevice().volume()}, {"effects", form.effectsVolume}};
+  snapshot["audioPaused"] = form.audio.paused();
   describeJournal(form.journal, snapshot);
   snapshot["share"] = describePromotion(form.ShareScreen);
   snapshot["pads"] = describePads(form.Pads);

@@ -229,6 +229,7 @@ nlohmann::json describeWidgets(const TNkGUI& gui) {
   for (const auto& list : gui.Lists()) {
     for (const auto& widget : list->Widgets()) {
       const std::string& text = widget->shownText();
+      const TImageListItem* look = widget->States[TNkGUIComponent::stNormal].Image;
       out.push_back({{"list", cp1251ToUtf8(list->Name)},
                      {"id", widget->ID},
                      {"name", cp1251ToUtf8(widget->Name)},
@@ -237,7 +238,8 @@ nlohmann::json describeWidgets(const TNkGUI& gui) {
                      {"visible", widget->Visible},
                      {"selected", widget->Selected},
                      {"focused", gui.Mouse.FocusID == widget->ID},
-                     {"text", cp1251ToUtf8(text)}});
+                     {"text", cp1251ToUtf8(text)},
+                     {"image", look != nullptr ? cp1251ToUtf8(look->Name) : ""}});
     }
   }
   return out;

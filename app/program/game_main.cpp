@@ -12,6 +12,7 @@
 #include "app/harness/snapshot.h"
 #include "app/program/command_line.h"
 #include "app/program/game_loop.h"
+#include "app/program/run_settings.h"
 #include "app/settings/config_file.h"
 #include "app/window/form1.h"
 #include "app/window/form_view.h"
@@ -107,13 +108,17 @@ int run(TForm1& form, Host& host, const CommandLine& cl, const Script& script, s
 
 // The game in the host the command line asks for: headless, or a real window.
 int playOnHost(const CommandLine& cl, const Script& script, std::ostream* recordTo) {
+  const RunSettings settings;
+  FormOptions options = formOptions(cl);
+  settings.applyTo(options);
   if (cl.headless) {
     HeadlessHost host(kClientWidth, kClientHeight);
-    TForm1 form(host, formOptions(cl));
+    if (script.playersKeys) host.setKeyMap(settings.keyMap());
+    TForm1 form(host, options);
     return run(form, host, cl, script, recordTo);
   }
   WindowHost::Failure failure;
-  auto window = WindowHost::create("Nokturo", kClientWidth, kClientHeight, failure);
+  auto window = WindowHost::create(settings.windowSetup("Nokturo", kClientWidth, kClientHeight), failure);
   if (!window && failure.noDevice) {
     std::fprintf(stderr, "nokturo: %s\n", failure.reason.c_str());
     showMessageWithoutWindow(failure.reason, "Error");
@@ -126,8 +131,11 @@ int playOnHost(const CommandLine& cl, const Script& script, std::ostream* record
         failure.reason.c_str());
     return 1;
   }
-  TForm1 form(*window, formOptions(cl));
-  return run(form, *window, cl, script, recordTo);
+  if (script.playersKeys) window->setKeyMap(settings.keyMap());
+  TForm1 form(*window, options);
+  const int status = run(form, *window, cl, script, recordTo);
+  settings.keepWindow(*window);
+  return status;
 }
 
 }  // namespace
@@ -174,8 +182,9 @@ int gameMain(const std::vector<std::string>& args) {
     std::fprintf(stderr, "nokturo: cannot enter the folder %s\n", cl.workdir.c_str());
     return 1;
   }
-  useFileLayout(chooseFileLayout(systemLayoutFacts(!cl.workdir.empty()),
-                                 {std::string(kConfigFile), std::string(kPadMappingFile)}));
+  useFileLayout(
+      chooseFileLayout(systemLayoutFacts(!cl.workdir.empty()),
+                       {std::string(kConfigFile), std::string(kPadMappingFile), std::string(kSettingsFile)}));
   if (cl.printPaths) {
     std::fputs(pathsReport().c_str(), stdout);
     return 0;

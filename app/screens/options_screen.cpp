@@ -97,9 +97,14 @@ void OptionsScreen::toggleSwitch(int index, bool& setting) {
   }
   // Switching the sound off is silent; switching it on clicks.
   parts_.sounds.playEffect("check");
-  parts_.menu.setNormalLook(*parts_.menu.MenuButtons[static_cast<size_t>(index)], setting ? "b_on" : "b_off",
-                            1);
+  showSwitch(index, setting);
 }
+
+void OptionsScreen::showSwitch(int index, bool on) {
+  parts_.menu.setNormalLook(*parts_.menu.MenuButtons[static_cast<size_t>(index)], on ? "b_on" : "b_off", 1);
+}
+
+void OptionsScreen::fullScreenSwitched() { showSwitch(kFullScreenSwitch, parts_.game.FullScreen); }
 
 Transition OptionsScreen::apply() {
   AppState& game = parts_.game;

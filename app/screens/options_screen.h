@@ -27,12 +27,15 @@ class OptionsScreen final : public Screen {
   void leave() override;
   Transition tick() override;
   TNkEdit* nameEdit() override;
+  // The full-screen switch shows the mode the window is in now.
+  void fullScreenSwitched() override;
   // The close box throws the changes away, as Escape does, and asks whether to leave the game.
   std::optional<Transition> closeRequested() override;
 
  private:
   void addSwitch(int index, bool& setting);
   void toggleSwitch(int index, bool& setting);
+  void showSwitch(int index, bool on);
   Transition apply();
   Transition cancel();
   // Enter on the name: editing starts or ends.

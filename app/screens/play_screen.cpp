@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <optional>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -53,6 +54,7 @@ Transition PlayScreen::enter() {
   play.actions = {};
   play.SafeTaken = false;
   clearKeyReleased(game);
+  pauseWanted_ = false;
   play.player = new TPlayer(parts_.world, constants->startColumn, constants->startRow);
   play.player->OnCaughtByLaser = [this] { caught_ = true; };
   play.thinkShown = false;
@@ -72,6 +74,7 @@ Transition PlayScreen::enter() {
 
 void PlayScreen::leave() {
   clearKeyReleased(parts_.game);
+  pauseWanted_ = false;
   parts_.builder.tearDown();
 }
 
@@ -87,6 +90,7 @@ Transition PlayScreen::obey() {
   PlayState& play = parts_.play;
   TPlayer& player = *play.player;
   parts_.frame.begin();
+  if (std::exchange(pauseWanted_, false)) game.KeyReleased['P'] = true;
   const PlayCommand command = takePlayCommand(game.KeyReleased, game.RightHeld, game.LeftHeld);
   // Whatever he is told to do next, the thought about the missing key goes.
   if (command != PlayCommand::None && command != PlayCommand::Stand)

@@ -56,12 +56,17 @@ class PlayScreen final : public Screen {
   // Timer1: a second of the level's time.
   Transition secondPassed();
 
+  // The player looked away from the window: play pauses as P pauses it, on its next frame (after
+  // the burglar's action, when one runs).
+  void lookAway() { pauseWanted_ = true; }
+
  private:
   Parts parts_;
   bool caughtByLaser();
   Transition obey();
 
-  bool caught_ = false;  // by a laser, during this frame's collisions
+  bool caught_ = false;       // by a laser, during this frame's collisions
+  bool pauseWanted_ = false;  // the player looked away
 };
 
 // The level as the snapshot shows it: the time, the running action, the burglar, the house's place.

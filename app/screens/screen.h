@@ -31,6 +31,8 @@ class Screen {
   virtual void click(int /*x*/, int /*y*/) {}
   // Whether the window's close box may close the window now.
   virtual bool mayClose() { return false; }
+  // Full screen was switched on or off outside the options' Apply (Alt+Enter, F11).
+  virtual void fullScreenSwitched() {}
   // Where a close request that may not close the window leads from here: the way out the screen
   // offers. Nothing while the screen runs its course; the request waits for the next screen.
   virtual std::optional<Transition> closeRequested() { return std::nullopt; }

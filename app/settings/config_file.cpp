@@ -1,10 +1,9 @@
 #include "app/settings/config_file.h"
 
 #include <filesystem>
-#include <fstream>
-#include <stdexcept>
 #include <vector>
 
+#include "app/settings/file_replace.h"
 #include "codec/text_codec.h"
 #include "platform/files.h"
 #include "platform/text_file.h"
@@ -91,31 +90,7 @@ ConfigLoad loadConfigFile(std::string_view gamePath, AppState& state) {
 }
 
 void saveConfigFile(std::string_view gamePath, const AppState& state) {
-  const std::filesystem::path target = nativePath(gamePath);
-  std::filesystem::path temporary = target;
-  temporary += ".tmp";
-  std::error_code ec;
-  // Named where it is, so that the player can look.
-  const std::string failure = "Cannot write " + std::filesystem::absolute(target, ec).string();
-  // The per-user folder of an installed game is made on its first save.
-  if (!createFoldersFor(target.string())) throw std::runtime_error(failure + ": its folder cannot be made.");
-  // A leftover of an earlier failed save (even a link) must not be written through.
-  std::filesystem::remove(temporary, ec);
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << configText(state);
-    out.close();
-    if (!out) {
-      std::filesystem::remove(temporary, ec);
-      throw std::runtime_error(failure + ".");
-    }
-  }
-  std::filesystem::rename(temporary, target, ec);
-  if (ec) {
-    const std::string reason = ec.message();
-    std::filesystem::remove(temporary, ec);
-    throw std::runtime_error(failure + ": " + reason + ".");
-  }
+  replaceFile(gamePath, configText(state));
 }
 
 }  // namespace nk

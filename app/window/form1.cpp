@@ -165,7 +165,9 @@ void TForm1::FormShow() {
 
 void TForm1::startAudio() {
   NkMusic1->Initialize();
-  for (size_t i = 0; i < NkMusic1->Songs.Count(); ++i) NkMusic1->Songs.Items(i).SetVolume(20);
+  for (size_t i = 0; i < NkMusic1->Songs.Count(); ++i)
+    NkMusic1->Songs.Items(i).SetVolume(options.effectsVolume);
+  Sound3D->SoundDevice().setVolume(options.musicVolume);
   // The menu tune is loaded either way, so switching music on later starts it at once.
   TModListItem* menu = Sound3D->ModList.Find("menumusic");
   menu->Play();
@@ -280,10 +282,30 @@ void TForm1::saveConfigOrReport() {
 }
 
 FormView TForm1::view() const {
-  return {GameState,      Play,         *NkSprite1,     *NkGUI1,    *NkScreen1,       *NkFont1,
-          *NkBitmapFont1, *NkFader1,    *NkTimer1,      *GameTimer, *AnimTimer,       *Timer1,
-          *Sound3D,       Sounds,       *ShareScreen,   *ShareList, screens_->menu(), screens_->help().page(),
-          host.device(),  frameTicks(), host.journal(), Pads};
+  return {GameState,
+          Play,
+          *NkSprite1,
+          *NkGUI1,
+          *NkScreen1,
+          *NkFont1,
+          *NkBitmapFont1,
+          *NkFader1,
+          *NkTimer1,
+          *GameTimer,
+          *AnimTimer,
+          *Timer1,
+          *Sound3D,
+          Sounds,
+          *ShareScreen,
+          *ShareList,
+          screens_->menu(),
+          screens_->help().page(),
+          host.device(),
+          frameTicks(),
+          host.journal(),
+          Pads,
+          options.effectsVolume,
+          host.audio()};
 }
 
 }  // namespace nk

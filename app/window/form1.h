@@ -87,6 +87,11 @@ class TForm1 final : public WindowEvents {
   void padButton(int pad, PadButton button, bool down) override { Pads.button(pad, button, down); }
   void padAxis(int pad, PadAxis axis, int value) override { Pads.axis(pad, axis, value); }
   void activated() override { FormActivate(); }
+  // Looking away from play pauses it.
+  void deactivated() override;
+  // Alt+Enter and F11 do what the options' switch and Apply do together, and keep the choice.
+  void switchFullScreen() override;
+  bool typing() override;
   bool closeQuery() override { return FormCloseQuery(); }
   void closing() override { FormClose(); }
 

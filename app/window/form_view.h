@@ -48,9 +48,11 @@ struct FormView {
   const MenuWidgets& Menu;  // the current menu's widgets and cursor
   int32_t HelpPage;         // the help screen's page
   const RenderDevice& device;
-  int64_t ticks;           // frame-timer firings since the start
-  const Journal& journal;  // what the game asked of the machine
-  const PadInput& Pads;    // the game controllers plugged in
+  int64_t ticks;             // frame-timer firings since the start
+  const Journal& journal;    // what the game asked of the machine
+  const PadInput& Pads;      // the game controllers plugged in
+  int32_t effectsVolume;     // the volume every effect is given
+  const AudioOutput& audio;  // the sound card
 };
 
 }  // namespace nk

@@ -30,8 +30,8 @@ struct Game {
   }
   // A key pressed and let go, as the window hands it over.
   void tap(int key) {
-    deliverInput({.kind = InputEvent::Kind::KeyDown, .code = key}, *form);
-    deliverInput({.kind = InputEvent::Kind::KeyUp, .code = key}, *form);
+    rules.deliver({.kind = InputEvent::Kind::KeyDown, .code = key}, *form);
+    rules.deliver({.kind = InputEvent::Kind::KeyUp, .code = key}, *form);
   }
   // Taps each key and lets a frame pass after it.
   void keys(std::initializer_list<int> codes) {
@@ -51,6 +51,7 @@ struct Game {
 
   GameFolder folder;
   TestHost host;
+  InputRules rules;
   std::unique_ptr<TForm1> form;
   std::unique_ptr<GameLoop> loop;
 

@@ -43,6 +43,8 @@ TEST(Script, ParsesEveryCommand) {
       {"9 screenshot shot.png", {event(9, Kind::Screenshot, 0, 0, 0, "shot.png")}},
       {"9 dump s.json  # trailing comment", {event(9, Kind::Dump, 0, 0, 0, "s.json")}},
       {"100 close", {event(100, Kind::Close)}},
+      {"100 unfocus", {event(100, Kind::Unfocus)}},
+      {"3 tap F11", {event(3, Kind::KeyDown, vk::F11), event(4, Kind::KeyUp, vk::F11)}},
       {"4 char 32", {event(4, Kind::Char, ' ')}},
       {"4 char 35", {event(4, Kind::Char, '#')}},
       {"5 pad down a", {event(5, Kind::PadDown, pad(PadButton::A))}},
@@ -74,6 +76,10 @@ TEST(Script, ReportsTheLineThatDoesNotParse) {
       {"1 mouse 1", 1},
       {"1 click a b", 1},
       {"\n\n1 close now", 3},
+      {"1 unfocus now", 1},
+      {"keymap", 1},
+      {"keymap on", 1},
+      {"1 keymap off", 1},
       {"1 screenshot", 1},
       {"1 down vk:300", 1},
       {"1 type", 1},
@@ -120,6 +126,11 @@ TEST(Script, ASeedLineGivesTheRunsSeed) {
   const Script script = std::get<Script>(parseScript("# recorded\nseed 18446744073709551615\n1 tap A\n"));
   EXPECT_EQ(script.seed, 18446744073709551615u);
   EXPECT_EQ(script.events.size(), 2u);
+}
+
+TEST(Script, AKeymapOffLineSaysTheKeysAreTheGamesOwn) {
+  EXPECT_TRUE(std::get<Script>(parseScript("1 tap A\n")).playersKeys);
+  EXPECT_FALSE(std::get<Script>(parseScript("seed 3\nkeymap off  # recorded\n1 tap A\n")).playersKeys);
 }
 
 TEST(ScriptFile, AFileFarLargerThanAnyScriptIsNotPlayedAtAll) {

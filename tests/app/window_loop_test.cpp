@@ -43,7 +43,7 @@ TEST(WindowLoop, AKeyPressedAndLetGoBeforeAPassIsLetGoAfterIt) {
   [[maybe_unused]] const DriversKeepTheirMemory drivers;
   test::GameFolder folder;
   WindowHost::Failure failure;
-  auto window = WindowHost::create("Nokturo", 800, 600, failure);
+  auto window = WindowHost::create({.title = "Nokturo", .pictureWidth = 800, .pictureHeight = 600}, failure);
   if (!window) GTEST_SKIP() << "no offscreen window: " << failure.reason;
   TForm1 form(*window, {});
   form.FormCreate();

@@ -39,10 +39,13 @@ class FakeAudio final : public AudioOutput {
   }
   double seconds() const override { return now; }
   void setStreamHook(StreamHook h) override { hook = std::move(h); }
+  void setPaused(bool on) override { paused_ = on; }
+  bool paused() const override { return paused_; }
 
  private:
   std::vector<double> waves_;
   int channels_ = 0;
+  bool paused_ = false;
 };
 
 }  // namespace nk::test

@@ -51,5 +51,35 @@ TEST(Keys, SdlKeysMapToWindowsVirtualKeys) {
   for (const auto& c : cases) EXPECT_EQ(virtualKeyFromSdl(c.place, c.sdl), c.vk) << c.place << " " << c.sdl;
 }
 
+// The player's key map names keys as SDL does and means their places, whatever the layout.
+TEST(Keys, SdlKeyNamesAreKeysByTheirPlace) {
+  const struct {
+    const char* name;
+    int place;
+  } cases[] = {
+      {"D", 'D'},
+      {"d", 'D'},
+      {"Left Shift", vk::Shift},
+      {"Right Shift", vk::Shift},
+      {"Left Ctrl", vk::Control},
+      {"Space", vk::Space},
+      {"Left", vk::Left},
+      {"Keypad 8", 0x68},
+      {"Return", vk::Return},
+      {"Escape", vk::Escape},
+      {"F11", vk::F11},
+      {";", 0xBA},
+      {"Tab", vk::Tab},
+      {"0", '0'},
+      {"Left GUI", 0},
+      {"No Such Key", 0},
+      {"", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(keyPlaceFromName(c.name), c.place) << c.name;
+  EXPECT_EQ(virtualKeyOfPlace(SDL_SCANCODE_SEMICOLON), 0xBA);  // what a US layout makes of it
+  EXPECT_EQ(virtualKeyOfPlace(SDL_SCANCODE_UNKNOWN), 0);
+  EXPECT_EQ(virtualKeyOfPlace(SDL_NUM_SCANCODES), 0);
+}
+
 }  // namespace
 }  // namespace nk

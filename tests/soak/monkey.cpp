@@ -9,7 +9,7 @@
 namespace nk::test {
 namespace {
 
-enum class Move { Key, Letter, PointerMove, Click, PadButton, PadStick, PadPlug };
+enum class Move { Key, Letter, PointerMove, Click, PadButton, PadStick, PadPlug, LookAway };
 
 struct Choice {
   Move move;
@@ -28,7 +28,8 @@ constexpr std::array kChoices{
     Choice{Move::Key, vk::Space, 6},  Choice{Move::Key, vk::Control, 6}, Choice{Move::Key, vk::F1, 2},
     Choice{Move::Key, 'P', 2},        Choice{Move::Key, vk::Back, 2},    Choice{Move::Letter, 0, 4},
     Choice{Move::PointerMove, 0, 3},  Choice{Move::Click, 0, 4},         Choice{Move::PadButton, 0, 10},
-    Choice{Move::PadStick, 0, 3},     Choice{Move::PadPlug, 0, 1},
+    Choice{Move::PadStick, 0, 3},     Choice{Move::PadPlug, 0, 1},       Choice{Move::Key, vk::F11, 1},
+    Choice{Move::LookAway, 0, 1},
 };
 
 constexpr int totalWeight() {
@@ -50,7 +51,7 @@ void Monkey::act(WindowEvents& window, int64_t frame, ScreenState screen) {
     if (it->pad) {
       window.padButton(pad_, static_cast<PadButton>(it->key), false);
     } else {
-      deliverInput({.kind = InputEvent::Kind::KeyUp, .code = it->key}, window);
+      rules_.deliver({.kind = InputEvent::Kind::KeyUp, .code = it->key}, window);
     }
     it = held_.erase(it);
   }
@@ -69,12 +70,13 @@ void Monkey::act(WindowEvents& window, int64_t frame, ScreenState screen) {
     case Move::PadButton: padButton(window, frame); break;
     case Move::PadStick: padStick(window); break;
     case Move::PadPlug: pad_ < 0 ? plugPad(window) : unplugPad(window); break;
+    case Move::LookAway: rules_.deliver({.kind = InputEvent::Kind::FocusLost}, window); break;
   }
 }
 
 void Monkey::releaseAll(WindowEvents& window) {
   for (const Held& h : held_) {
-    if (!h.pad) window.keyUp(h.key);
+    if (!h.pad) rules_.deliver({.kind = InputEvent::Kind::KeyUp, .code = h.key}, window);
   }
   held_.clear();
   if (pad_ >= 0) unplugPad(window);
@@ -84,7 +86,7 @@ void Monkey::releaseAll(WindowEvents& window) {
 void Monkey::press(WindowEvents& window, int key, int64_t frame) {
   if (std::any_of(held_.begin(), held_.end(), [key](const Held& h) { return !h.pad && h.key == key; }))
     return;
-  deliverInput({.kind = InputEvent::Kind::KeyDown, .code = key}, window);
+  rules_.deliver({.kind = InputEvent::Kind::KeyDown, .code = key}, window);
   const bool arrow = key >= vk::Left && key <= vk::Down;
   held_.push_back({key, frame + 1 + (arrow && below(2) == 0 ? below(240) : below(4))});
 }

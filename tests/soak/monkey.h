@@ -10,7 +10,8 @@
 namespace nk::test {
 
 // Random input as a restless player gives it: keys tapped or held for a while, typed letters,
-// pointer moves and clicks, a pad's buttons and stick, the pad pulled out and plugged in again. The weights
+// pointer moves and clicks, a pad's buttons and stick, the pad pulled out and plugged in again, full screen
+// switched with F11, the window left for another. The weights
 // favour the keys that lead somewhere (Enter, Escape, the arrows) so every screen is left sooner or later.
 // Now and then a level is played patiently, with no Escape, so the clock runs out and the guards get their
 // chance. The same seed gives the same input.
@@ -39,6 +40,7 @@ class Monkey {
   void unplugPad(WindowEvents& window);
 
   std::mt19937_64 random_;
+  InputRules rules_;  // the keys go through the rules every host keeps
   std::vector<Held> held_;
   std::optional<ScreenState> screen_;
   bool patient_ = false;

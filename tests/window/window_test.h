@@ -14,9 +14,15 @@ namespace nk::window {
 
 class WindowTest : public testing::Test {
  protected:
-  WindowTest()
+  // screen: the display's WIDTHxHEIGHTxDEPTH.
+  explicit WindowTest(const std::string& screen = "1024x768x24")
       : folder_(testing::UnitTest::GetInstance()->current_test_info()->name()),
-        display_(folder_.path() / "xvfb.log") {}
+        display_(folder_.path() / "xvfb.log", screen) {}
+
+  // Starts a window manager on the display, before the game.
+  void manageWindows() {
+    manager_ = std::make_unique<WindowManager>(display_, folder_.path() / "openbox.log");
+  }
 
   // Starts the game; a test puts its files into folder() and sets the layout before.
   WindowGame& start(std::vector<std::string> args = {}, const std::map<std::string, std::string>& env = {}) {
@@ -29,7 +35,8 @@ class WindowTest : public testing::Test {
  private:
   TestFolder folder_;
   XDisplay display_;
-  std::unique_ptr<WindowGame> game_;  // goes first, before its display
+  std::unique_ptr<WindowManager> manager_;
+  std::unique_ptr<WindowGame> game_;  // goes first, before the manager and the display
 };
 
 }  // namespace nk::window

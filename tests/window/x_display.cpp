@@ -20,7 +20,7 @@ constexpr int kServerStartMs = 60'000;
 
 }  // namespace
 
-XDisplay::XDisplay(const std::filesystem::path& logFile) {
+XDisplay::XDisplay(const std::filesystem::path& logFile, const std::string& screen) {
   // The server writes its display number to this pipe once it takes connections.
   int ready[2];
   if (::pipe2(ready, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
@@ -28,7 +28,7 @@ XDisplay::XDisplay(const std::filesystem::path& logFile) {
   try {
     server_ =
         std::make_unique<Process>(Process::Setup{{"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen",
-                                                  "0", "1024x768x24", "-nolisten", "tcp", "-noreset"},
+                                                  "0", screen, "-nolisten", "tcp", "-noreset"},
                                                  {},
                                                  logFile.string()});
   } catch (...) {
@@ -77,6 +77,39 @@ std::vector<uint64_t> XDisplay::windowsTitled(const std::string& title) const {
 
 void XDisplay::setLayout(const std::string& layout) const { run({"setxkbmap", "-layout", layout}); }
 
+WindowGeometry XDisplay::geometry(uint64_t window) const {
+  // Lines such as WIDTH=800.
+  std::istringstream lines(run({"xdotool", "getwindowgeometry", "--shell", std::to_string(window)}));
+  WindowGeometry g;
+  for (std::string line; std::getline(lines, line);) {
+    const size_t equals = line.find('=');
+    if (equals == std::string::npos) continue;
+    const std::string name = line.substr(0, equals);
+    const int value = std::stoi(line.substr(equals + 1));
+    if (name == "X") g.x = value;
+    if (name == "Y") g.y = value;
+    if (name == "WIDTH") g.width = value;
+    if (name == "HEIGHT") g.height = value;
+  }
+  return g;
+}
+
+WindowManager::WindowManager(const XDisplay& display, const std::filesystem::path& logFile)
+    : manager_(std::make_unique<Process>(
+          Process::Setup{{"openbox", "--sm-disable"}, display.environment(), logFile.string()})) {
+  // It has taken the display over once it names itself on the root window.
+  const auto end = std::chrono::steady_clock::now() + seconds(60);
+  while (std::chrono::steady_clock::now() < end) {
+    const Finished check = runProgram({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, display.environment());
+    if (check.status == 0 && check.output.find("window id") != std::string::npos) return;
+    if (!manager_->running()) break;
+    std::this_thread::sleep_for(milliseconds(50));
+  }
+  throw std::runtime_error("openbox did not take the display; see " + logFile.string());
+}
+
+WindowManager::~WindowManager() = default;
+
 uint64_t XDisplay::waitForWindow(const std::string& title, Process& owner,
                                  const std::filesystem::path& ownerLog) const {
   const auto log = [&] {
@@ -124,6 +157,13 @@ void XInput::click(int x, int y) const {
   display_.run({"xdotool", "mousemove", "--window", std::to_string(window_), std::to_string(x),
                 std::to_string(y), "click", "1"});
 }
+
+void XInput::resize(int width, int height) const {
+  display_.run(
+      {"xdotool", "windowsize", std::to_string(window_), std::to_string(width), std::to_string(height)});
+}
+
+void XInput::minimise() const { display_.run({"xdotool", "windowminimize", std::to_string(window_)}); }
 
 void XInput::clickCloseBox() const {
   EXPECT_TRUE(sendCloseRequest(display_.name(), window_)) << "cannot reach " << display_.name();

@@ -18,11 +18,16 @@ using test::Process;
 using test::runProgram;
 using test::seconds;
 
+// A window's size and place on the screen: its inside, without a window manager's frame.
+struct WindowGeometry {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
 // An Xvfb server of its own, started for one test on a free display number and stopped after it.
 class XDisplay {
  public:
-  // Its log goes to logFile.
-  explicit XDisplay(const std::filesystem::path& logFile);
+  // Its log goes to logFile; screen is Xvfb's WIDTHxHEIGHTxDEPTH.
+  explicit XDisplay(const std::filesystem::path& logFile, const std::string& screen = "1024x768x24");
   ~XDisplay();
   XDisplay(const XDisplay&) = delete;
   XDisplay& operator=(const XDisplay&) = delete;
@@ -44,10 +49,25 @@ class XDisplay {
   // The top-level windows of that title now, shown or not (message boxes too, which xdotool's
   // search misses by their UTF-8 title).
   std::vector<uint64_t> windowsTitled(const std::string& title) const;
+  WindowGeometry geometry(uint64_t window) const;
 
  private:
   std::unique_ptr<Process> server_;
   std::string name_;
+};
+
+// A small window manager (openbox) on a display, for what only a window manager does: frames
+// to resize by, full screen, maximising and minimising, giving the focus to a new window. It runs
+// until the object goes.
+class WindowManager {
+ public:
+  WindowManager(const XDisplay& display, const std::filesystem::path& logFile);
+  ~WindowManager();
+  WindowManager(const WindowManager&) = delete;
+  WindowManager& operator=(const WindowManager&) = delete;
+
+ private:
+  std::unique_ptr<Process> manager_;
 };
 
 // Real input to one window of the display, as a person's keyboard and mouse give it: xdotool
@@ -70,6 +90,9 @@ class XInput {
   void click(int x, int y) const;
   // What a window manager sends when the window's close box is clicked (WM_DELETE_WINDOW).
   void clickCloseBox() const;
+  // The window's inside made that size, as dragging its frame does.
+  void resize(int width, int height) const;
+  void minimise() const;
 
  private:
   const XDisplay& display_;

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 
 #include <fstream>
+#include <sstream>
+#include <utility>
 
 #include "planned_route.h"
 
@@ -43,6 +45,76 @@ TEST_P(LevelPlaythrough, ReachesTheLevelCompleteScreenWithEveryLifeWhateverTheSe
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedHouses, LevelPlaythrough, testing::Range(1, kLevels + 1));
+
+// The route's keys written as the player's own keys (the arrows as W A S D, Ctrl as E, Space as F),
+// which settings.ini gives the game's keys.
+std::string withPlayersKeys(const std::string& route) {
+  const std::pair<std::string, std::string> keys[] = {{" Right", " D"}, {" Left", " A"}, {" Up", " W"},
+                                                      {" Down", " S"},  {" Ctrl", " E"}, {" Space", " F"}};
+  std::istringstream lines(route);
+  std::string out;
+  for (std::string line; std::getline(lines, line);) {
+    const size_t comment = line.find('#');
+    std::string command = line.substr(0, comment);
+    command.erase(command.find_last_not_of(' ') + 1);
+    for (const auto& [game, player] : keys) {
+      if (command.size() >= game.size() &&
+          command.compare(command.size() - game.size(), game.size(), game) == 0)
+        command.replace(command.size() - game.size(), game.size(), player);
+    }
+    out += command + "\n";
+  }
+  return out;
+}
+
+TEST(LevelPlaythrough, TheFirstHouseWithThePlayersKeys) {
+  const auto dir = gameDir("playthrough-keys");
+  const PlannedRoute route = planRoute(dir, 1, 1);
+  ASSERT_GT(route.enterPass, 0);
+  const std::string script = withPlayersKeys(route.script);
+  ASSERT_EQ(script.find("Right"), std::string::npos) << script;
+  std::ofstream(dir / "keys.txt") << script;
+  std::ofstream(dir / "settings.ini")
+      << "key.left=A\nkey.right=D\nkey.up=W\nkey.down=S\nkey.use=E\nkey.take=F\n";
+  const auto run = runGame({"--headless", "--level", "1", "--seed", "1", "--script", "keys.txt", "--frames",
+                            std::to_string(route.enterPass + 1), "--dump", "end.json"},
+                           dir);
+  ASSERT_EQ(run.status, 0) << run.stderrText;
+  const auto s = readJson(dir / "end.json");
+  EXPECT_EQ(s["ScreenState"], ScreenState::LevelComplete);
+  EXPECT_EQ(s["Lives"], 3);
+  EXPECT_EQ(s["time"], (nlohmann::json{{"minutes", 0}, {"seconds", 0}}));
+}
+
+// The player looks away while the burglar opens the first door: the door opens, then play pauses
+// as P would pause it, the level clock stopped.
+TEST(LevelPlaythrough, LookingAwayDuringAnActionPausesPlayWhenItEnds) {
+  const auto dir = gameDir("playthrough-away");
+  const PlannedRoute route = planRoute(dir, 1, 1);
+  ASSERT_GT(route.enterPass, 0);
+  std::istringstream lines(route.script);
+  std::string script;
+  int opens = -1;
+  for (std::string line; opens < 0 && std::getline(lines, line);) {
+    script += line + "\n";
+    if (line.find("opens the door") != std::string::npos) opens = std::stoi(line);
+  }
+  ASSERT_GT(opens, 0) << route.script;
+  const int away = opens + 5;
+  script += std::to_string(away) + " unfocus\n" + std::to_string(away + 1) + " dump during.json\n";
+  std::ofstream(dir / "away.txt") << script;
+  const auto run = runGame({"--headless", "--level", "1", "--seed", "1", "--script", "away.txt", "--frames",
+                            std::to_string(away + 600), "--dump", "end.json"},
+                           dir);
+  ASSERT_EQ(run.status, 0) << run.stderrText;
+  const auto during = readJson(dir / "during.json");
+  EXPECT_EQ(during["ScreenState"], ScreenState::Play);
+  EXPECT_EQ(during["actions"], nlohmann::json::array({"OpenDoor"}));
+  const auto end = readJson(dir / "end.json");
+  EXPECT_EQ(end["ScreenState"], ScreenState::Pause);
+  EXPECT_EQ(end["actions"], nlohmann::json::array());
+  EXPECT_EQ(end["timers"]["clock"], false);
+}
 
 TEST(GamePlaythrough, FromTheTitleThroughEveryHouseToTheHighScores) {
   const auto dir = gameDir("playthrough-game");
