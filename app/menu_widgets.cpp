@@ -14,6 +14,7 @@
 #include "engine/image_list_item.h"
 #include "game/game_state.h"
 #include "game/key_cursor.h"
+#include "game/name_fields.h"
 #include "game/world.h"
 #include "platform/keys.h"
 #include "ui/nk_button.h"
@@ -80,8 +81,8 @@ TNkEdit& MenuWidgets::addNameEdit(const char* name, const char* image, int x, in
   setNormalLook(edit, image, -1);
   edit.X = x;
   edit.Y = y;
-  edit.MaxLength = 10;
-  edit.TextMargin = 3;
+  edit.MaxLength = kNameMaxLength;
+  edit.TextMargin = kNameTextMargin;
   edit.Text = text;
   edit.OnKeyDown = TypeOnEitherLayout();
   ActiveEdit = &edit;

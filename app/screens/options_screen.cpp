@@ -6,6 +6,7 @@
 #include "audio/sound_board.h"
 #include "engine/nk_screen.h"
 #include "game/game_state.h"
+#include "game/name_fields.h"
 #include "game/world.h"
 #include "game/world_objects.h"
 #include "platform/keys.h"
@@ -27,8 +28,8 @@ void OptionsScreen::enter() {
   game.ScreenState = Screen::Options;
   game.SavedPlayerName = game.PlayerName;
   // Before the edit is made, which takes its text colour from the font: after the score dialog's
-  // grey the name would be hard to read.
-  BuildGameFont(parts_.font, 26);
+  // grey the name would be hard to read. Smaller than the menus' letters, so ten fit the field.
+  BuildGameFont(parts_.font, kOptionsNamePoints);
   menu.newList();
   menu.addButton(
       kApply, "b_apply", 47, 510, [this] { return apply(); }, true);

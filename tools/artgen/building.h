@@ -8,10 +8,6 @@ namespace nk::art {
 
 // Surfaces of a house shared by the rooms, the doors and the street. Each fills the rectangle
 // (x, y, w, h) and draws nothing outside it.
-struct Rect {
-  double x, y, w, h;
-};
-
 void wallpaper(cairo_t* cr, const House& house, Rect r);
 void outerWall(cairo_t* cr, const House& house, Rect r);
 // The thick wall between two rooms, seen edge-on.
