@@ -4,10 +4,10 @@
 
 namespace nk {
 
-void RankScore(TGameState& state) {
-  THiScoreTable& table = state.HiScores;
+void RankScore(AppState& state) {
+  HiScoreTable& table = state.HiScores;
   for (size_t i = 1; i < table.size(); ++i) {
-    if (HiScoreValue(table[i].Score) > state.Score) continue;
+    if (hiScoreValue(table[i].Score) > state.Score) continue;
     // Place is the row's number and stays with the row; only names and scores move.
     for (size_t below = table.size() - 1; below > i; --below) {
       table[below].Name = table[below - 1].Name;

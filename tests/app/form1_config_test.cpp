@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/config_file.h"
-#include "app/form1.h"
-#include "app/form_view.h"
+#include "app/settings/config_file.h"
+#include "app/window/form1.h"
+#include "app/window/form_view.h"
 #include "codec/text_codec.h"
 #include "engine/nk_bitmap_font.h"
 #include "game_folder.h"
@@ -125,7 +125,7 @@ TEST_F(Form1Config, CloseSavesWhatTheGameHolds) {
   FormProbe(form).GameState.PlayerName = "Bob";
   FormProbe(form).GameState.HiScores[3].Score = "7777";
   form.FormClose();
-  EXPECT_EQ(dir.read("Config.cfg"), WriteConfig(form.view().GameState));
+  EXPECT_EQ(dir.read("Config.cfg"), configText(form.view().GameState));
   EXPECT_TRUE(host.journal().messages.empty());
 }
 

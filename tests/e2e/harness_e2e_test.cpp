@@ -12,7 +12,7 @@ TEST(Harness, TitleRunEndsInTheTitleStateWithOnlyTheMenuTimer) {
   ASSERT_EQ(run.status, 0) << run.stderrText;
   const auto s = readJson(dir / "s.json");
   EXPECT_EQ(s["frame"], 239);
-  EXPECT_EQ(s["ScreenState"], Screen::Title);
+  EXPECT_EQ(s["ScreenState"], ScreenState::Title);
   EXPECT_EQ(s["timers"],
             (nlohmann::json{{"menu", true}, {"game", false}, {"anim", false}, {"clock", false}}));
   EXPECT_FALSE(std::filesystem::exists(dir / "Config.cfg"));  // no exit path, nothing written
@@ -68,19 +68,19 @@ TEST(Harness, BadStartsExitWithAStatusAndAMessage) {
   }
   const struct {
     std::vector<std::string> args;
-    std::string env;
+    std::vector<std::string> unset;
     int status;
     std::string says;
   } cases[] = {
-      {{"--nonsense"}, "", 2, "unknown option"},
-      {{"--headless", "--script", "missing.txt"}, "", 2, "cannot read the script"},
-      {{"--headless", "--script", "broken.txt"}, "", 2, "line 2"},
-      {{"--headless", "--script", "empty.txt", "--frames", "1"}, "", 0, ""},
-      {{"--headless", "--workdir", "no/such/folder"}, "", 1, "cannot enter"},
-      {{"--frames", "1"}, "env -u DISPLAY -u WAYLAND_DISPLAY", 1, "--headless"},
+      {{"--nonsense"}, {}, 2, "unknown option"},
+      {{"--headless", "--script", "missing.txt"}, {}, 2, "cannot read the script"},
+      {{"--headless", "--script", "broken.txt"}, {}, 2, "line 2"},
+      {{"--headless", "--script", "empty.txt", "--frames", "1"}, {}, 0, ""},
+      {{"--headless", "--workdir", "no/such/folder"}, {}, 1, "cannot enter"},
+      {{"--frames", "1"}, {"DISPLAY", "WAYLAND_DISPLAY"}, 1, "--headless"},
   };
   for (const auto& c : cases) {
-    const auto run = runGame(c.args, dir, c.env);
+    const auto run = runGame(c.args, dir, c.unset);
     EXPECT_EQ(run.status, c.status) << c.args[0];
     EXPECT_NE(run.stderrText.find(c.says), std::string::npos) << run.stderrText;
   }

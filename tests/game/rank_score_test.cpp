@@ -8,7 +8,7 @@
 namespace nk {
 namespace {
 
-std::vector<std::string> scoresOf(const THiScoreTable& table) {
+std::vector<std::string> scoresOf(const HiScoreTable& table) {
   std::vector<std::string> scores;
   for (size_t i = 1; i < table.size(); ++i) scores.push_back(table[i].Score);
   return scores;
@@ -30,7 +30,7 @@ TEST(RankScore, TheNewScoreGoesInAtItsRowAndTheRestMoveDown) {
       {50, 0, {"9100", "8100", "7100", "6100", "5100", "4100", "3100", "2100", "1100", "100"}},
   };
   for (const auto& c : cases) {
-    TGameState g;
+    AppState g;
     g.HiScores[c.row == 0 ? 1 : c.row].Name = "Bob";  // whose entry it was
     g.Score = c.score;
     g.HiscoreName = "Vor";
@@ -48,7 +48,7 @@ TEST(RankScore, TheNewScoreGoesInAtItsRowAndTheRestMoveDown) {
 }
 
 TEST(RankScore, ADamagedRowCountsAsZeroAndIsPushedDownByAnyScore) {
-  TGameState g;
+  AppState g;
   for (size_t i = 1; i <= 10; ++i) g.HiScores[i].Score = "999999";
   g.HiScores[4].Score = "12abc";
   g.Score = 0;

@@ -8,9 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "app/form1.h"
-#include "app/form_view.h"
-#include "app/score_report.h"
+#include "app/online/score_report.h"
+#include "app/program/game_loop.h"
+#include "app/window/form1.h"
+#include "app/window/form_view.h"
 #include "soak/monkey.h"
 #include "soak/screen_log.h"
 #include "support/built_game_folder.h"
@@ -37,24 +38,23 @@ struct Session {
     form = std::make_unique<TForm1>(host, options);
     form->FormCreate();
     form->FormShow();
+    host.closesWindow = true;
+    loop = std::make_unique<GameLoop>(host, *form);
+    loop->pass();  // at the time the window showed
   }
   // One pass of the loop; true when the window closed.
   bool frame() {
-    host.clock().advance(VirtualClock::kFrequency / 120);
-    host.application().idle();
+    const bool running = loop->pass();
     // Only the latest frame's calls matter here; a million frames of them would not fit.
     host.recording().forget();
-    if (host.closeRequests == closeRequestsSeen) return false;
-    closeRequestsSeen = host.closeRequests;
-    if (!form->closeQuery()) return false;
-    form->closing();
+    if (running) return false;
     form->FormDestroy();
     return true;
   }
 
   TestHost host;
   std::unique_ptr<TForm1> form;
-  int closeRequestsSeen = 0;
+  std::unique_ptr<GameLoop> loop;
 };
 
 int run(const Settings& settings) {
@@ -96,7 +96,7 @@ int run(const Settings& settings) {
               << " frames\n";
     ok = false;
   }
-  if (screens.menuVisits() < 2 || !screens.reached(Screen::Play)) {
+  if (screens.menuVisits() < 2 || !screens.reached(ScreenState::Play)) {
     std::cout << "FAIL: the run did not get into play and back to the main menu\n";
     ok = false;
   }

@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "process.h"
+#include "support/process.h"
 #include "x_display.h"
 
 namespace nk::window {

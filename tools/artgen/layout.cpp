@@ -49,7 +49,7 @@ class Checker {
     const Font font{kDisplayFace, box.pointSize * 96.0 / 72.0};
     double widest = 0;
     std::string letter;
-    for (const char c : GameCharacters()) {
+    for (const char c : gameCharacters()) {
       const std::string one = cp1251ToUtf8(std::string(1, c));
       const double w = measure(scratch.cr(), one, font).w;
       if (w > widest) widest = w, letter = one;

@@ -1,0 +1,21 @@
+#pragma once
+#include "app/menus/menu_widgets.h"
+#include "app/screens/screen.h"
+
+namespace nk {
+
+// "Exit the game?" from the main menu.
+class ExitConfirmDialog final : public Screen {
+ public:
+  using Parts = MenuParts;
+  explicit ExitConfirmDialog(Parts parts) : parts_(parts) {}
+
+  Transition enter() override;
+  void leave() override;
+  Transition tick() override;
+
+ private:
+  Parts parts_;
+};
+
+}  // namespace nk
