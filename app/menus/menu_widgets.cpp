@@ -58,7 +58,26 @@ void MenuWidgets::freeList() {
   MenuButtons.fill(nullptr);
   ActiveEdit = nullptr;
   entries_ = {};
+  withheld_.fill(false);
   cursorPlaces_ = {};
+}
+
+void MenuWidgets::withhold(int entry) {
+  const auto index = static_cast<size_t>(entry);
+  if (index >= entries_.size()) throw std::out_of_range("no menu entry " + std::to_string(entry));
+  withheld_[index] = true;
+  if (MenuButtons[index] != nullptr) MenuButtons[index]->Visible = false;
+  int32_t& focus = parts_.game.MenuIndex;
+  if (focus == entry) focus = follow(focus, &FocusArrows::down);
+  if (focus == entry) focus = follow(focus, &FocusArrows::right);
+}
+
+int32_t MenuWidgets::follow(int32_t entry, int8_t FocusArrows::*arrow) const {
+  int32_t target = entries_[static_cast<size_t>(entry)].arrows.*arrow;
+  // Every entry may be passed once at most: a menu that withholds all it has stays put.
+  for (size_t steps = 0; steps < entries_.size() && withheld_[static_cast<size_t>(target)]; ++steps)
+    target = entries_[static_cast<size_t>(target)].arrows.*arrow;
+  return withheld_[static_cast<size_t>(target)] ? entry : target;
 }
 
 TNkButton& MenuWidgets::addButton(int entry, Action action, bool selectable, const char* picture) {
@@ -143,7 +162,7 @@ void MenuWidgets::moveFocus(bool withSound) {
   int32_t& index = game.MenuIndex;
   for (const auto& [code, arrow] : kArrows) {
     if (!takeReleased(game, code) || index < 0 || static_cast<size_t>(index) >= entries_.size()) continue;
-    const int32_t target = entries_[static_cast<size_t>(index)].arrows.*arrow;
+    const int32_t target = follow(index, arrow);
     if (target == index) continue;
     index = target;
     if (withSound) parts_.sounds.playEffect("menumove");

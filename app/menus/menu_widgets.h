@@ -66,6 +66,9 @@ class MenuWidgets {
   // A keyboard-driven button for that entry, at its place: tile 0 of its picture (or of the one
   // given); a selectable one shows tile 1 over itself while Selected.
   TNkButton& addButton(int entry, Action action, bool selectable = false, const char* picture = nullptr);
+  // The entry is not offered: its widget is hidden, and an arrow that would focus it goes on the
+  // same way. The focus leaves it if it stands there.
+  void withhold(int entry);
   // The widget's normal look: that tile of the image, the widget sized to the tile.
   TImageListItem* setNormalLook(TNkGUIComponent& widget, const char* image, int32_t pattern);
   TNkEdit& addNameEdit(const char* name, const char* image, int x, int y, const std::string& text);
@@ -94,9 +97,12 @@ class MenuWidgets {
 
  private:
   void highlightYesNo(int selected);
+  // Where the arrow leads from that entry, past the entries not offered.
+  int32_t follow(int32_t entry, int8_t FocusArrows::*arrow) const;
 
   Parts parts_;
   std::span<const MenuEntry> entries_;
+  std::array<bool, 7> withheld_{};
   CursorPlaces cursorPlaces_;  // what every cursor of the menu reads
   Transition clicked_;         // what the button just activated asks for
 };

@@ -1,6 +1,7 @@
 #include "app/program/game_main.h"
 
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 
@@ -14,6 +15,7 @@
 #include "app/settings/config_file.h"
 #include "app/window/form1.h"
 #include "app/window/form_view.h"
+#include "codec/cp1251.h"
 #include "platform/environment.h"
 #include "platform/file_layout.h"
 #include "platform/files.h"
@@ -42,16 +44,22 @@ FormOptions formOptions(const CommandLine& cl) {
   return o;
 }
 
-int run(TForm1& form, Host& host, const CommandLine& cl, const Script& script, std::ostream* record) {
-  host.application().setErrorReport([&host](const std::string& text) { host.showMessage(text, "Nokturo"); });
-  std::optional<InputRecorder> recorder;
-  // A frame timer first fires a frame after it starts, so input before the k-th game frame
-  // belongs to pass k.
-  if (record != nullptr)
-    recorder.emplace(
-        form, *record, [&form] { return form.frameTicks() + 1; }, *cl.seed);
-  WindowEvents& input = recorder ? static_cast<WindowEvents&>(*recorder) : form;
-  form.FormCreate();
+void keepConfig(TForm1& form) {
+  try {
+    form.SaveConfig();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "nokturo: %s\n", e.what());
+  }
+}
+
+struct RunEnd {
+  int status = 0;
+  int64_t lastPass = -1;
+};
+
+// The shown window's loop, until it closes or the run ends otherwise.
+RunEnd playUntilTheEnd(TForm1& form, Host& host, const CommandLine& cl, const Script& script,
+                       WindowEvents& input) {
   host.show();
   form.FormShow();
   ScriptPlayer player(script.events, host, form, input);
@@ -65,12 +73,36 @@ int run(TForm1& form, Host& host, const CommandLine& cl, const Script& script, s
       });
   loop.run(cl.frames);
   if (loop.closed()) form.FormDestroy();
-  int status = player.captureFailed() ? 1 : 0;
-  if (!cl.dump.empty() && !writeSnapshot(form.view(), loop.lastPass(), cl.dump)) {
-    std::fprintf(stderr, "nokturo: cannot write %s\n", cl.dump.c_str());
-    status = 1;
+  // Asked to end from outside (a logout, say): the settings and scores are kept, at once and
+  // without the exit path's follow-ups. A run of counted passes never writes them.
+  if (!loop.closed() && quitSignalled() && !cl.frames) keepConfig(form);
+  return {player.captureFailed() ? 1 : 0, loop.lastPass()};
+}
+
+int run(TForm1& form, Host& host, const CommandLine& cl, const Script& script, std::ostream* record) {
+  host.application().setErrorReport([&host](const std::string& text) { host.showMessage(text, "Nokturo"); });
+  std::optional<InputRecorder> recorder;
+  // A frame timer first fires a frame after it starts, so input before the k-th game frame
+  // belongs to pass k.
+  if (record != nullptr)
+    recorder.emplace(
+        form, *record, [&form] { return form.frameTicks() + 1; }, *cl.seed);
+  WindowEvents& input = recorder ? static_cast<WindowEvents&>(*recorder) : form;
+  form.FormCreate();
+  RunEnd end{.status = 1};
+  if (form.picturesLoaded()) {
+    end = playUntilTheEnd(form, host, cl, script, input);
+  } else {
+    // Without its pictures there is nothing to show: say which file, and end.
+    host.showMessage("Nokturo cannot start without its pictures: " +
+                         utf8ToCp1251(nativePath(kPictureLibrary)) + " is missing or damaged.",
+                     "Nokturo");
   }
-  return status;
+  if (!cl.dump.empty() && !writeSnapshot(form.view(), end.lastPass, cl.dump)) {
+    std::fprintf(stderr, "nokturo: cannot write %s\n", cl.dump.c_str());
+    end.status = 1;
+  }
+  return end.status;
 }
 
 // The game in the host the command line asks for: headless, or a real window.
@@ -148,9 +180,9 @@ int gameMain(const std::vector<std::string>& args) {
     std::fputs(pathsReport().c_str(), stdout);
     return 0;
   }
-  if (!fileExists("Data\\data.oil"))
+  if (!fileExists(kPictureLibrary))
     std::fprintf(stderr, "nokturo: no %s; --print-paths shows where the game looks for its files\n",
-                 nativePath("Data\\data.oil").c_str());
+                 nativePath(kPictureLibrary).c_str());
   return playOnHost(cl, script, record.is_open() ? &record : nullptr);
 }
 

@@ -15,6 +15,10 @@ class ClearTableDialog final : public Screen {
   // The dialog's panel and cursor and the table's.
   void leave() override;
   Transition tick() override;
+  // The close box asks whether to leave the game.
+  std::optional<Transition> closeRequested() override {
+    return Transition{.leave = {ScreenState::ClearTable}, .enter = ScreenState::ExitConfirm};
+  }
 
  private:
   Parts parts_;

@@ -13,6 +13,10 @@ class ExitConfirmDialog final : public Screen {
   Transition enter() override;
   void leave() override;
   Transition tick() override;
+  // The close box again: Yes.
+  std::optional<Transition> closeRequested() override {
+    return Transition{.leave = {ScreenState::ExitConfirm}, .enter = ScreenState::ExitScreen};
+  }
 
  private:
   Parts parts_;

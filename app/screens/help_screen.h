@@ -15,6 +15,10 @@ class HelpScreen final : public Screen {
   Transition enter() override;
   void leave() override;
   Transition tick() override;
+  // The close box asks whether to leave the game.
+  std::optional<Transition> closeRequested() override {
+    return Transition{.leave = {ScreenState::Help}, .enter = ScreenState::ExitConfirm};
+  }
   // The page shown, 1 to 3.
   int32_t page() const { return HelpPage; }
 

@@ -46,6 +46,8 @@ Transition HiScoresScreen::enter() {
     return tableToMainMenu();
   });
   back.SetStateImage(TNkGUIComponent::stHover, back.States[0].Image);
+  // Without a score server there is no online table to show.
+  if (parts_.scoreServer.empty()) menu.withhold(kOnline);
   new THiscoreMenu(parts_.world, "scr_hiscr", "scrHiscr", 0, 53, 0);
   menu.newKeyCursor();
   game.MenuIndex = 0;

@@ -22,6 +22,10 @@ class HiScoresScreen final : public Screen {
   Transition enter() override;
   void leave() override;
   Transition tick() override;
+  // The close box asks whether to leave the game.
+  std::optional<Transition> closeRequested() override {
+    return Transition{.leave = {ScreenState::HiScores}, .enter = ScreenState::ExitConfirm};
+  }
 
  private:
   Parts parts_;

@@ -63,6 +63,8 @@ void MainMenu::addButtons() {
     parts_.sounds.playEffect("check");
     return Transition{.leave = {ScreenState::MainMenu}, .enter = ScreenState::ExitConfirm};
   });
+  // Without a link to other games there is nothing to offer.
+  if (!fileExists("moregames.url")) menu.withhold(kMoreGames);
 }
 
 // The menu's panel is its cursor alone.

@@ -20,6 +20,10 @@ class MainMenu final : public Screen {
   Transition enter() override;
   void leave() override;
   Transition tick() override;
+  // The close box asks whether to leave the game.
+  std::optional<Transition> closeRequested() override {
+    return Transition{.leave = {ScreenState::MainMenu}, .enter = ScreenState::ExitConfirm};
+  }
   // Start: the first house's intro, under the game's frame timer and tune.
   Transition startGame();
 

@@ -180,4 +180,10 @@ TNkEdit* OptionsScreen::nameEdit() {
   return edit != nullptr && edit->Focused() ? edit : nullptr;
 }
 
+std::optional<Transition> OptionsScreen::closeRequested() {
+  Transition way = cancel();
+  way.enter = ScreenState::ExitConfirm;
+  return way;
+}
+
 }  // namespace nk

@@ -27,6 +27,8 @@ class OptionsScreen final : public Screen {
   void leave() override;
   Transition tick() override;
   TNkEdit* nameEdit() override;
+  // The close box throws the changes away, as Escape does, and asks whether to leave the game.
+  std::optional<Transition> closeRequested() override;
 
  private:
   void addSwitch(int index, bool& setting);

@@ -53,4 +53,10 @@ Transition PauseScreen::tick() {
   return {};
 }
 
+std::optional<Transition> PauseScreen::closeRequested() {
+  return Transition{.leave = {ScreenState::Pause},
+                    .then = [this] { setScreenGrey(255); },
+                    .enter = ScreenState::QuitDialog};
+}
+
 }  // namespace nk

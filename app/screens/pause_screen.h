@@ -30,6 +30,8 @@ class PauseScreen final : public Screen {
   Transition enter() override;
   void leave() override;
   Transition tick() override;
+  // The close box ends the pause and asks whether to give the game up.
+  std::optional<Transition> closeRequested() override;
 
  private:
   void setScreenGrey(uint8_t grey);

@@ -136,6 +136,11 @@ void PlayScreen::draw() {
   play.player->ClearTouching();
 }
 
+std::optional<Transition> PlayScreen::closeRequested() {
+  parts_.clock.SetEnabled(false);
+  return Transition{.enter = ScreenState::QuitDialog};
+}
+
 Transition PlayScreen::tickAction() {
   switch (runActionTick({parts_.play, parts_.builder, parts_.world, parts_.game, parts_.sounds})) {
     case ActionEnd::Running: return {};

@@ -45,6 +45,8 @@ class PlayScreen final : public Screen {
   // dialog comes up inside the frame, and draw() draws the frame to its end.
   Transition tick() override;
   void draw() override;
+  // The close box asks whether to give the game up, as Escape does.
+  std::optional<Transition> closeRequested() override;
 
   // A frame of the burglar's running action, under its own frame timer: its tick, then, once the
   // window has carried out its change, its picture.

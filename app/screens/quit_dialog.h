@@ -20,6 +20,8 @@ class QuitDialog final : public Screen {
   // Starts the level clock again.
   void leave() override;
   Transition tick() override;
+  // The close box asked what this dialog asks already.
+  std::optional<Transition> closeRequested() override { return Transition{}; }
 
  private:
   Parts parts_;

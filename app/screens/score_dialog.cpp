@@ -131,8 +131,12 @@ Transition ScoreDialog::tick() {
     menu.blinkCaret();
     TNkEdit& edit = *menu.ActiveEdit;
     if (takeReleased(game, vk::Back) && !edit.Text.empty()) edit.Text.pop_back();
-    // An empty name cannot be confirmed.
-    if (takeReleased(game, vk::Return) && !edit.Text.empty()) takeName();
+    // An empty name cannot be confirmed. Without a score server there is nothing to ask: the
+    // score is ranked as after No.
+    if (takeReleased(game, vk::Return) && !edit.Text.empty()) {
+      takeName();
+      if (parts_.scoreServer.empty()) next = answer(false);
+    }
   } else {
     menu.moveFocus(false);
     if (takeReleased(game, vk::Return)) next = menu.activateFocused();

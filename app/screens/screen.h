@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "app/screens/transition.h"
 
 namespace nk {
@@ -29,6 +31,9 @@ class Screen {
   virtual void click(int /*x*/, int /*y*/) {}
   // Whether the window's close box may close the window now.
   virtual bool mayClose() { return false; }
+  // Where a close request that may not close the window leads from here: the way out the screen
+  // offers. Nothing while the screen runs its course; the request waits for the next screen.
+  virtual std::optional<Transition> closeRequested() { return std::nullopt; }
 };
 
 }  // namespace nk

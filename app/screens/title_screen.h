@@ -20,6 +20,10 @@ class TitleScreen final : public Screen {
   // The game starts here; it is never entered again.
   Transition enter() override { return {}; }
   Transition tick() override;
+  // The close box asks whether to leave the game.
+  std::optional<Transition> closeRequested() override {
+    return Transition{.enter = ScreenState::ExitConfirm};
+  }
 
  private:
   Parts parts_;

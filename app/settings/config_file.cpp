@@ -94,8 +94,9 @@ void saveConfigFile(std::string_view gamePath, const AppState& state) {
   const std::filesystem::path target = nativePath(gamePath);
   std::filesystem::path temporary = target;
   temporary += ".tmp";
-  const std::string failure = "Cannot write " + std::string(gamePath);
   std::error_code ec;
+  // Named where it is, so that the player can look.
+  const std::string failure = "Cannot write " + std::filesystem::absolute(target, ec).string();
   // The per-user folder of an installed game is made on its first save.
   if (!createFoldersFor(target.string())) throw std::runtime_error(failure + ": its folder cannot be made.");
   // A leftover of an earlier failed save (even a link) must not be written through.

@@ -1,6 +1,8 @@
 #include "app/window/form1.h"
 
+#include <cstdio>
 #include <exception>
+#include <vector>
 
 #include "app/screens/help_screen.h"
 #include "app/screens/main_menu.h"
@@ -12,6 +14,8 @@
 #include "app/window/sound_setup.h"
 #include "app/window/system_font_text.h"
 #include "app/window/window_timer.h"
+#include "audio/nk_music.h"
+#include "audio/nk_sound3d.h"
 #include "engine/color.h"
 #include "engine/nk_bitmap_font.h"
 #include "engine/nk_fader.h"
@@ -114,7 +118,7 @@ void TForm1::FormCreate() {
   GameState.PlayerName.clear();
   ResetHiScores(GameState.HiScores);
   GameState.KeyReleased.fill(false);
-  NkImageList1->ImageList().LoadFromFile("Data\\data.oil");
+  picturesLoaded_ = NkImageList1->ImageList().LoadFromFile(kPictureLibrary);
   NkScreen1->Width = NkGUI1->ClientWidth = host.device().width();
   NkScreen1->Height = NkGUI1->ClientHeight = host.device().height();
   NkGUI1->ActivateInput();
@@ -166,6 +170,22 @@ void TForm1::startAudio() {
   TModListItem* menu = Sound3D->ModList.Find("menumusic");
   menu->Play();
   if (!GameState.MusicOn) menu->Stop();
+  noteSilentSounds();
+}
+
+void TForm1::noteSilentSounds() {
+  std::vector<std::string> silent;
+  for (size_t i = 0; i < NkMusic1->Songs.Count(); ++i) {
+    const TSongListItem& effect = NkMusic1->Songs.Items(i);
+    if (!effect.FileName.empty() && !effect.Opened()) silent.push_back(effect.FileName);
+  }
+  for (size_t i = 0; i < Sound3D->ModList.Count(); ++i) {
+    const std::string& file = Sound3D->ModList.Items(i).FileName;
+    if (!fileExists(file)) silent.push_back(file);
+  }
+  for (const std::string& file : silent)
+    std::fprintf(stderr, "nokturo: %s cannot be read; the game plays without that sound.\n",
+                 nativePath(file).c_str());
 }
 
 // A device reset leaves the bitmap font on its fallback; coming back to the window brings the
@@ -215,8 +235,21 @@ void TForm1::mouseDoubleClick(int x, int y) {
   if (!NkGUI1->ButtonDown(MouseButton::Left, true)) FormMouseDown(MouseButton::Left, x, y);
 }
 
-// The close box does nothing until the exit path has run its course.
-bool TForm1::FormCloseQuery() { return currentScreen().mayClose(); }
+// Only the exit path's last screen lets the window close; elsewhere the close box takes the way
+// out the screen offers, at its next frame.
+bool TForm1::FormCloseQuery() {
+  if (currentScreen().mayClose()) return true;
+  closeAsked_ = true;
+  return false;
+}
+
+void TForm1::answerCloseRequest() {
+  if (!closeAsked_) return;
+  if (std::optional<Transition> way = currentScreen().closeRequested()) {
+    closeAsked_ = false;
+    apply(*way);
+  }
+}
 
 // The window is going away whatever happens.
 void TForm1::FormClose() { saveConfigOrReport(); }

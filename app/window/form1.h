@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/input/pad_input.h"
 #include "app/screens/transition.h"
@@ -16,6 +17,9 @@
 #include "platform/random.h"
 
 namespace nk {
+
+// The picture library the game cannot start without.
+inline constexpr std::string_view kPictureLibrary = "Data\\data.oil";
 
 class MenuFontSlot;
 class SystemFontText;
@@ -86,6 +90,8 @@ class TForm1 final : public WindowEvents {
   bool closeQuery() override { return FormCloseQuery(); }
   void closing() override { FormClose(); }
 
+  // Whether FormCreate found the pictures the game cannot start without.
+  bool picturesLoaded() const { return picturesLoaded_; }
   // How many game frames have run: the firings of the three frame timers.
   int64_t frameTicks() const { return frameTicks_; }
   // Everything the snapshot and the tests may look at.
@@ -102,13 +108,19 @@ class TForm1 final : public WindowEvents {
   void makeScreens();
   void readConfig();
   void startAudio();
+  // Sounds whose files cannot be read stay silent; stderr names them.
+  void noteSilentSounds();
   void stopTuneForGood(const std::string& name);
   // SaveConfig, with a failure told to the player rather than passed on.
   void saveConfigOrReport();
+  // A close request the window refused is answered by the first screen that offers a way out.
+  void answerCloseRequest();
 
   Host& host;
   const FormOptions options;
   int64_t frameTicks_ = 0;
+  bool closeAsked_ = false;
+  bool picturesLoaded_ = false;
   AppState GameState;
   Random random;
   // The pads, turned into the keyboard's events.

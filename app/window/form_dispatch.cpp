@@ -39,6 +39,7 @@ void TForm1::runFrame(Screen& screen) {
 
 // The title, the menus and the way out.
 void TForm1::NkTimer1Timer(TNkTimer&) {
+  answerCloseRequest();
   runFrame(currentScreen());
   // The menus' tick counter runs round 0 .. 10.
   if (++GameState.TickCounter > 10) GameState.TickCounter = 0;
@@ -47,6 +48,7 @@ void TForm1::NkTimer1Timer(TNkTimer&) {
 // Play and the screens around it.
 void TForm1::GameTimerTimer(TNkTimer&) {
   if (GameState.MusicOn) NkMusic1->ServiceLoops();
+  answerCloseRequest();
   runFrame(currentScreen());
 }
 

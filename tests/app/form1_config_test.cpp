@@ -135,7 +135,9 @@ TEST_F(Form1Config, FailedSaveIsReportedAndTheCloseGoesOn) {
   form.FormCreate();
   form.FormClose();
   ASSERT_EQ(host.journal().messages.size(), 2u);
-  EXPECT_EQ(host.journal().messages[1].rfind("Cannot write Config.cfg", 0), 0u) << host.journal().messages[1];
+  // The message names the file where it is, so the player can look for it.
+  const std::string where = (std::filesystem::current_path() / "Config.cfg").string();
+  EXPECT_EQ(host.journal().messages[1].rfind("Cannot write " + where, 0), 0u) << host.journal().messages[1];
   EXPECT_TRUE(std::filesystem::is_directory("Config.cfg"));
 }
 

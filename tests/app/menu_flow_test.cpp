@@ -19,6 +19,13 @@ const std::initializer_list<int> kToTable = {Space, Down, Down, Return};
 const std::initializer_list<int> kToClearTable = {Space, Down, Down, Return, Return};
 const std::initializer_list<int> kToExit = {Space, Escape};
 
+// A game with a score server and a link to other games: every menu offers all its entries.
+struct FullMenus : Game {
+  FullMenus() : Game(std::nullopt, "http://127.0.0.1:1/") {
+    folder.dir.write("moregames.url", "[InternetShortcut]\r\nURL=http://127.0.0.1/\r\n");
+  }
+};
+
 const TSprite* spriteNamed(const FormView& form, const std::string& name) {
   for (int i = 0; i < form.NkSprite1.Count(); ++i) {
     if (form.NkSprite1.Items(i)->Name == name) return form.NkSprite1.Items(i);
@@ -33,7 +40,7 @@ TEST(MenuFlow, EachMainMenuButtonOpensItsScreen) {
   } cases[] = {{0, ScreenState::LevelIntro}, {1, ScreenState::Options},  {2, ScreenState::HiScores},
                {3, ScreenState::Help},       {4, ScreenState::MainMenu}, {5, ScreenState::ExitConfirm}};
   for (const auto& c : cases) {
-    Game g;
+    FullMenus g;
     g.keys(kToMainMenu);
     for (int i = 0; i < c.downs; ++i) g.keys({Down});
     g.keys({Return});
@@ -91,7 +98,7 @@ TEST(MenuFlow, FocusMovesAndWrapsOnEveryScreen) {
       {"exit", kToExit, 1, {{Down, 0}, {Up, 1}}},
   };
   for (const auto& c : cases) {
-    Game g;
+    FullMenus g;
     g.keys(c.path);
     EXPECT_EQ(g.view().GameState.MenuIndex, c.first) << c.name;
     for (const auto& [key, entry] : c.steps) {
@@ -130,6 +137,33 @@ TEST(MenuFlow, TheCursorStandsBesideTheFocusedEntryOfEachMenu) {
     EXPECT_EQ(cursor->X, c.x) << c.name;
     EXPECT_EQ(cursor->Y, c.y) << c.name;
   }
+}
+
+TEST(MenuFlow, WithoutAScoreServerOrALinkToOtherGamesNeitherIsOffered) {
+  const struct {
+    const char* name;
+    std::initializer_list<int> path;
+    int hidden;
+    std::vector<std::pair<int, int>> steps;  // key, focused entry after it
+  } cases[] = {
+      {"main menu: no more games", kToMainMenu, 4, {{Down, 1}, {Down, 2}, {Down, 3}, {Down, 5}, {Up, 3}}},
+      {"table: no online table", kToTable, 1, {{Right, 2}, {Left, 0}, {Left, 2}}},
+  };
+  for (const auto& c : cases) {
+    Game g;
+    g.keys(c.path);
+    EXPECT_FALSE(g.view().Menu.MenuButtons[static_cast<size_t>(c.hidden)]->Visible) << c.name;
+    for (const auto& [key, entry] : c.steps) {
+      g.keys({key});
+      EXPECT_EQ(g.view().GameState.MenuIndex, entry) << c.name << " after key " << key;
+    }
+  }
+  // Coming back to the main menu focused on the entry it lacks, the focus moves on.
+  Game g;
+  g.keys(kToOptions);
+  g.keys({Down, Down, Down, Escape});  // the sound switch, entry 4
+  ASSERT_EQ(g.state(), ScreenState::MainMenu);
+  EXPECT_EQ(g.view().GameState.MenuIndex, 5);
 }
 
 TEST(MenuFlow, TheYesNoDialogsHighlightTheFocusedButton) {

@@ -17,7 +17,8 @@ constexpr const char* kBob = "\xC1\xEE\xE1";  // "Боб": the name edit takes o
 
 // A game in play on a level without the quick help; Escape in play opens the quit dialog.
 struct InPlay : test::LevelGame {
-  explicit InPlay(int level = 4, std::string server = "") : LevelGame(level, std::move(server)) {
+  explicit InPlay(int level = 4, std::string server = "")
+      : LevelGame(level, server), offersSending(!server.empty()) {
     tap(Return);
     frames(830);
   }
@@ -25,14 +26,17 @@ struct InPlay : test::LevelGame {
     probe().Timer1.SetEnabled(false);
     form->EnterState(ScreenState::QuitDialog);
   }
-  // Gives up, types the name and answers the sending question.
+  // Gives up, types the name and answers the sending question, which only a game with a score
+  // server asks.
   void giveUp(const std::string& name, bool send) {
     openQuitDialog();
     keys({Up, Return});
     type(name);
     keys({Return});
-    keys(send ? std::initializer_list<int>{Up, Return} : std::initializer_list<int>{Return});
+    if (offersSending)
+      keys(send ? std::initializer_list<int>{Up, Return} : std::initializer_list<int>{Return});
   }
+  const bool offersSending;
   bool hasSprite(const std::string& name) const {
     for (int i = 0; i < view().NkSprite1.Count(); ++i) {
       if (view().NkSprite1.Items(i)->Name == name) return true;
@@ -74,7 +78,7 @@ TEST(Pause, PFOneOrEscapeEndTheDimmedPause) {
 }
 
 TEST(ScoreDialog, TheNameIsTypedFirstAndCannotBeEmpty) {
-  InPlay g;
+  InPlay g(4, "http://127.0.0.1:" + std::to_string(test::unusedLoopbackPort()));
   const int64_t presented = g.host.device().presentedFrames();
   g.openQuitDialog();
   g.keys({Up, Return});
@@ -120,7 +124,7 @@ TEST(ScoreDialog, EitherAnswerRanksTheScoreAndYesReportsIt) {
   } cases[] = {
       {"Yes, server answers", Server::Answering, true, 8100, ScreenState::HiScores, 2, false},
       {"Yes, server unreachable", Server::Unreachable, true, 8100, ScreenState::HiScores, 1, true},
-      {"Yes, no server", Server::None, true, 8100, ScreenState::HiScores, 0, true},
+      {"no server: ranked without asking", Server::None, true, 8100, ScreenState::HiScores, 0, false},
       {"Yes, server accepts and never answers", Server::Stalling, true, 8100, ScreenState::HiScores, 1, true},
       {"No", Server::Answering, false, 8100, ScreenState::HiScores, 0, false},
       {"Yes, too low for the table", Server::Answering, true, 50, ScreenState::MainMenu, 2, false},

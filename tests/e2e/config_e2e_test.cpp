@@ -31,6 +31,8 @@ class ConfigE2e : public ::testing::Test {
     std::random_device seed;
     dir_ = fs::temp_directory_path() / ("nk-config-e2e-" + std::to_string(seed()) + std::to_string(seed()));
     fs::create_directories(dir_);
+    // The game does not start without its pictures.
+    fs::create_directory_symlink(fs::path(NK_GAME_DIR) / "Data", dir_ / "Data");
   }
   ~ConfigE2e() override {
     std::error_code ec;

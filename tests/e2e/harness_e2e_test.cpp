@@ -7,7 +7,7 @@ namespace nk::e2e {
 namespace {
 
 TEST(Harness, TitleRunEndsInTheTitleStateWithOnlyTheMenuTimer) {
-  const auto dir = freshDir("title");
+  const auto dir = gameDir("title");
   const auto run = runGame({"--headless", "--seed", "7", "--frames", "240", "--dump", "s.json"}, dir);
   ASSERT_EQ(run.status, 0) << run.stderrText;
   const auto s = readJson(dir / "s.json");
@@ -19,7 +19,7 @@ TEST(Harness, TitleRunEndsInTheTitleStateWithOnlyTheMenuTimer) {
 }
 
 TEST(Harness, TwoRunsWithTheSameSeedAndScriptAreIdentical) {
-  const auto dir = freshDir("replay");
+  const auto dir = gameDir("replay");
   {
     std::ofstream script(dir / "input.txt");
     script << "10 tap Right\n20 type Вор\n60 click 400 300\n100 dump mid.json\n";
@@ -39,7 +39,7 @@ TEST(Harness, TwoRunsWithTheSameSeedAndScriptAreIdentical) {
 }
 
 TEST(Harness, ScreenshotIsAnEightHundredBySixHundredPng) {
-  const auto dir = freshDir("screenshot");
+  const auto dir = gameDir("screenshot");
   {
     std::ofstream script(dir / "shot.txt");
     script << "3 screenshot frame.png\n";
@@ -60,7 +60,7 @@ TEST(Harness, ScreenshotIsAnEightHundredBySixHundredPng) {
 }
 
 TEST(Harness, BadStartsExitWithAStatusAndAMessage) {
-  const auto dir = freshDir("bad");
+  const auto dir = gameDir("bad");
   {
     std::ofstream script(dir / "broken.txt");
     script << "1 tap A\n2 wiggle\n";

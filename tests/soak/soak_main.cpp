@@ -1,14 +1,13 @@
 // The soak: the real game window on a virtual clock and a recording device (game logic, no
 // pixels), driven by a monkey for many frames. When the game closes its window, it is started
 // again in the same folder, as a player would. It fails when the game stays in one screen or
-// away from the main menu too long, never gets into play and back, or says anything but that the
-// score server is missing; the sanitizer build adds crashes and leaks.
+// away from the main menu too long, never gets into play and back, or says anything (with no score
+// server nothing online is offered); the sanitizer build adds crashes and leaks.
 #include <iostream>
 #include <map>
 #include <memory>
 #include <string>
 
-#include "app/online/score_report.h"
 #include "app/program/game_loop.h"
 #include "app/window/form1.h"
 #include "app/window/form_view.h"
@@ -83,9 +82,8 @@ int run(const Settings& settings) {
   screens.print(std::cout);
   bool ok = true;
   for (const auto& [text, count] : messages) {
-    const bool expected = text == kCannotConnect;
-    std::cout << (expected ? "" : "FAIL: ") << "message x" << count << ": " << text << "\n";
-    ok = ok && expected;
+    std::cout << "FAIL: message x" << count << ": " << text << "\n";
+    ok = false;
   }
   if (screens.longestStay() > settings.maxStay) {
     std::cout << "FAIL: a screen held the player for more than " << settings.maxStay << " frames\n";

@@ -56,11 +56,10 @@ TEST(GamePlaythrough, FromTheTitleThroughEveryHouseToTheHighScores) {
     // Enter is taken on the pass after the tap; the next intro starts a pass later.
     from = route.enterPass + 2;
   }
-  // The game-complete picture's score dialog: a name in the game's letters, Enter, and Enter on
-  // "No" (the online report is not asked for), then the table.
+  // The game-complete picture's score dialog: a name in the game's letters and Enter (without a
+  // score server nothing is asked about sending it), then the table.
   const int name = from + 10;
-  script += std::to_string(name) + " type Вор\n" + std::to_string(name + 10) + " tap Enter\n" +
-            std::to_string(name + 20) + " tap Enter\n";
+  script += std::to_string(name) + " type Вор\n" + std::to_string(name + 10) + " tap Enter\n";
   { std::ofstream(dir / "game.txt") << script; }
   const auto run = runGame({"--headless", "--seed", "7", "--script", "game.txt", "--frames",
                             std::to_string(name + 30), "--dump", "end.json"},
