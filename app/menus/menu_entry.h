@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 
 #include "game/key_cursor.h"
 
@@ -7,7 +6,7 @@ namespace nk {
 
 // The entry each arrow focuses from an entry; its own number where the arrow does nothing.
 struct FocusArrows {
-  int8_t up, down, left, right;
+  int up, down, left, right;
 };
 
 // One entry of a menu or dialog, declared once by its screen: the widget list, the focus moves
@@ -20,13 +19,11 @@ struct MenuEntry {
 };
 
 // Arrows for entries in a column (Up and Down) or a row (Left and Right) of `count`.
-constexpr FocusArrows columnArrows(int8_t entry, int8_t count) {
-  return {static_cast<int8_t>((entry + count - 1) % count), static_cast<int8_t>((entry + 1) % count), entry,
-          entry};
+constexpr FocusArrows columnArrows(int entry, int count) {
+  return {(entry + count - 1) % count, (entry + 1) % count, entry, entry};
 }
-constexpr FocusArrows rowArrows(int8_t entry, int8_t count) {
-  return {entry, entry, static_cast<int8_t>((entry + count - 1) % count),
-          static_cast<int8_t>((entry + 1) % count)};
+constexpr FocusArrows rowArrows(int entry, int count) {
+  return {entry, entry, (entry + count - 1) % count, (entry + 1) % count};
 }
 
 }  // namespace nk

@@ -72,7 +72,7 @@ void MenuWidgets::withhold(int entry) {
   if (focus == entry) focus = follow(focus, &FocusArrows::right);
 }
 
-int32_t MenuWidgets::follow(int32_t entry, int8_t FocusArrows::*arrow) const {
+int32_t MenuWidgets::follow(int32_t entry, int FocusArrows::*arrow) const {
   int32_t target = entries_[static_cast<size_t>(entry)].arrows.*arrow;
   // Every entry may be passed once at most: a menu that withholds all it has stays put.
   for (size_t steps = 0; steps < entries_.size() && withheld_[static_cast<size_t>(target)]; ++steps)
@@ -154,7 +154,7 @@ void MenuWidgets::highlightYesNo(int selected) {
 }
 
 void MenuWidgets::moveFocus(bool withSound) {
-  static constexpr std::pair<int, int8_t FocusArrows::*> kArrows[] = {{vk::Up, &FocusArrows::up},
+  static constexpr std::pair<int, int FocusArrows::*> kArrows[] = {{vk::Up, &FocusArrows::up},
                                                                       {vk::Down, &FocusArrows::down},
                                                                       {vk::Left, &FocusArrows::left},
                                                                       {vk::Right, &FocusArrows::right}};

@@ -98,7 +98,7 @@ class MenuWidgets {
  private:
   void highlightYesNo(int selected);
   // Where the arrow leads from that entry, past the entries not offered.
-  int32_t follow(int32_t entry, int8_t FocusArrows::*arrow) const;
+  int32_t follow(int32_t entry, int FocusArrows::*arrow) const;
 
   Parts parts_;
   std::span<const MenuEntry> entries_;
