@@ -155,9 +155,9 @@ void MenuWidgets::highlightYesNo(int selected) {
 
 void MenuWidgets::moveFocus(bool withSound) {
   static constexpr std::pair<int, int FocusArrows::*> kArrows[] = {{vk::Up, &FocusArrows::up},
-                                                                      {vk::Down, &FocusArrows::down},
-                                                                      {vk::Left, &FocusArrows::left},
-                                                                      {vk::Right, &FocusArrows::right}};
+                                                                   {vk::Down, &FocusArrows::down},
+                                                                   {vk::Left, &FocusArrows::left},
+                                                                   {vk::Right, &FocusArrows::right}};
   AppState& game = parts_.game;
   int32_t& index = game.MenuIndex;
   for (const auto& [code, arrow] : kArrows) {
