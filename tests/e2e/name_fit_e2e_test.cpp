@@ -60,8 +60,7 @@ TEST(NameFit, TenOfTheWidestLettersChangeNothingOutsideTheField) {
                                      << "1000 type " << ten << "\n"
                                      << "1030 screenshot after.png\n1030 dump after.json\n";
       std::vector<std::string> args = f.args;
-      for (const char* a : {"--headless", "--seed", "1", "--script", "fit.txt", "--frames", "1031"})
-        args.push_back(a);
+      args.insert(args.end(), {"--headless", "--seed", "1", "--script", "fit.txt", "--frames", "1031"});
       const auto run = runGame(args, dir);
       ASSERT_EQ(run.status, 0) << run.stderrText;
 

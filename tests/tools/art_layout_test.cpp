@@ -2,6 +2,7 @@
 // cut off by its tile, a button hanging off its panel, and a name field too narrow for ten letters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,8 @@ PictureMarks marksOf(const Catalog& catalog) {
 }
 
 bool mentions(const std::vector<std::string>& problems, const std::string& what) {
-  for (const std::string& p : problems) {
-    if (p.find(what) != std::string::npos) return true;
-  }
-  return false;
+  return std::ranges::any_of(problems,
+                             [&](const std::string& p) { return p.find(what) != std::string::npos; });
 }
 
 Catalog pictures() {

@@ -18,13 +18,13 @@ std::vector<Room> neighbours(const LevelFile& level, Room room) {
   const auto [column, row] = room;
   const LevelCellRecord& cell = level.cell(column, row);
   std::vector<Room> next;
-  if (cell.hasDoor && level.contains(column + 1, row)) next.push_back({column + 1, row});
+  if (cell.hasDoor && level.contains(column + 1, row)) next.emplace_back(column + 1, row);
   if (level.contains(column - 1, row) && level.cell(column - 1, row).hasDoor)
-    next.push_back({column - 1, row});
-  if (cell.hasStairsUp && level.contains(column, row - 1)) next.push_back({column, row - 1});
-  if (cell.hasStairsDown && level.contains(column, row + 1)) next.push_back({column, row + 1});
+    next.emplace_back(column - 1, row);
+  if (cell.hasStairsUp && level.contains(column, row - 1)) next.emplace_back(column, row - 1);
+  if (cell.hasStairsDown && level.contains(column, row + 1)) next.emplace_back(column, row + 1);
   if (cell.hasLift && level.contains(cell.liftTargetColumn, cell.liftTargetRow))
-    next.push_back({cell.liftTargetColumn, cell.liftTargetRow});
+    next.emplace_back(cell.liftTargetColumn, cell.liftTargetRow);
   return next;
 }
 
@@ -47,7 +47,7 @@ HouseSummary summarizeHouse(const LevelFile& level, const LevelConstants& consta
   std::set<Room> beside;
   for (const Room& room : on) {
     for (const Room& next : neighbours(level, room)) {
-      if (!on.count(next)) beside.insert(next);
+      if (!on.contains(next)) beside.insert(next);
     }
   }
   const auto count = [&](const std::set<Room>& rooms, int32_t& guards, int32_t& lasers) {
