@@ -1,32 +1,66 @@
 #include "server/options.h"
 
-#include <charconv>
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
 
 namespace nk::scores {
 namespace {
 
-std::optional<int64_t> number(const std::string& text, int64_t lo, int64_t hi) {
-  int64_t value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < lo || value > hi)
-    return std::nullopt;
-  return value;
-}
+constexpr const char* kListenShape = "--listen needs HOST:PORT";
 
-// HOST:PORT, [V6HOST]:PORT
-bool parseListen(const std::string& text, Options& out) {
+// HOST:PORT or [V6HOST]:PORT split in two; the port is left to CLI11's range check.
+std::optional<std::pair<std::string, std::string>> splitListen(const std::string& text) {
   const size_t colon = text.rfind(':');
-  if (colon == std::string::npos || colon == 0) return false;
+  if (colon == std::string::npos || colon == 0) return std::nullopt;
   std::string host = text.substr(0, colon);
   if (host.front() == '[') {
-    if (host.size() < 3 || host.back() != ']') return false;
+    if (host.size() < 3 || host.back() != ']') return std::nullopt;
     host = host.substr(1, host.size() - 2);
   }
-  const auto port = number(text.substr(colon + 1), 0, 65535);
-  if (!port) return false;
-  out.host = host;
-  out.port = static_cast<int>(*port);
-  return true;
+  return std::pair{host, text.substr(colon + 1)};
+}
+
+const CLI::Range kPortRange(0, 65535);
+
+const CLI::Validator kListen(
+    [](std::string& text) -> std::string {
+      const auto parts = splitListen(text);
+      std::string port = parts ? parts->second : "";
+      return parts && !port.empty() && kPortRange(port).empty() ? "" : kListenShape;
+    },
+    "HOST:PORT");
+
+// A flag of our own in place of CLI11's, so that the usage printed is ours.
+void ownHelp(CLI::App& app, bool& help) {
+  app.set_help_flag();
+  app.add_flag("--help", help);
+}
+
+void addAdmin(CLI::App& app, AdminCommand& admin) {
+  using Action = AdminCommand::Action;
+  CLI::App* sub = app.add_subcommand("admin");
+  ownHelp(*sub, admin.help);
+  sub->add_option("--db", admin.database);
+  sub->require_subcommand(0, 1);
+  const auto command = [&](const char* name, Action action) {
+    CLI::App* c = sub->add_subcommand(name);
+    c->callback([&admin, action] { admin.action = action; });
+    return c;
+  };
+  CLI::App* list = command("list", Action::List);
+  list->add_option("--limit", admin.limit)->check(CLI::Range(1, 1000000));
+  list->add_flag("--hidden", admin.hidden);
+  for (const auto& [name, action] :
+       {std::pair{"hide", Action::Hide}, {"unhide", Action::Unhide}, {"delete", Action::Delete}}) {
+    command(name, action)->add_option("ID", admin.ids)->required()->check(CLI::Range(int64_t{1}, INT64_MAX));
+  }
+  command("hide-address", Action::HideAddress)->add_option("HASH", admin.argument)->required();
+  command("export", Action::Export)->add_option("FILE", admin.argument)->required();
+  command("import", Action::Import)->add_option("FILE", admin.argument)->required();
+  sub->final_callback([sub, &admin] {
+    if (!admin.help && sub->get_subcommands().empty()) throw CLI::RequiredError("a command");
+  });
 }
 
 }  // namespace
@@ -35,38 +69,36 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, int32_
                                     std::string& error) {
   Options options;
   options.maxScore = defaultMaxScore;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& flag = args[i];
-    if (flag == "--help" || flag == "--version") {
-      (flag == "--help" ? options.help : options.version) = true;
-      continue;
-    }
-    if (i + 1 == args.size()) {
-      error = flag.starts_with("--") ? flag + " needs a value" : "unknown argument " + flag;
-      return std::nullopt;
-    }
-    const std::string& value = args[++i];
-    if (flag == "--listen") {
-      if (!parseListen(value, options)) {
-        error = "--listen needs HOST:PORT";
-        return std::nullopt;
-      }
-    } else if (flag == "--db") {
-      options.database = value;
-    } else if (flag == "--max-score" || flag == "--reports-per-minute") {
-      const auto n = number(value, 0, INT32_MAX);
-      if (!n) {
-        error = flag + " needs a whole number from 0";
-        return std::nullopt;
-      }
-      (flag == "--max-score" ? options.maxScore : options.reportsPerMinute) = static_cast<int32_t>(*n);
-    } else if (flag == "--client-address-header") {
-      options.clientHeader = value;
-    } else {
-      error = "unknown option " + flag;
-      return std::nullopt;
-    }
+  AdminCommand admin;
+  std::string listen;
+  const CLI::Range count(0, INT32_MAX);
+
+  CLI::App app("nokturo-scores");
+  ownHelp(app, options.help);
+  app.add_flag("--version", options.version);
+  app.add_option("--listen", listen)->check(kListen);
+  app.add_option("--db", options.database);
+  app.add_option("--max-score", options.maxScore)->check(count);
+  app.add_option("--reports-per-minute", options.reportsPerMinute)->check(count);
+  app.add_option("--client-address-header", options.clientHeader);
+  app.add_option("--scores-per-day", options.scoresPerDay)->check(count);
+  app.add_option("--address-key-file", options.addressKeyFile);
+  app.add_option("--blocklist", options.blocklist);
+  app.add_option("--web-root", options.webRoot);
+  addAdmin(app, admin);
+
+  std::vector<std::string> reversed(args.rbegin(), args.rend());  // as CLI11 takes them
+  try {
+    app.parse(reversed);
+  } catch (const CLI::ParseError& e) {
+    error = e.what();
+    return std::nullopt;
   }
+  if (const auto parts = splitListen(listen)) {
+    options.host = parts->first;
+    options.port = std::stoi(parts->second);  // checked above
+  }
+  if (app.got_subcommand("admin")) options.admin = admin;
   return options;
 }
 

@@ -10,6 +10,8 @@ int hexValue(char c) {
   return -1;
 }
 
+}  // namespace
+
 std::optional<std::string> percentDecoded(std::string_view text) {
   std::string out;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -25,8 +27,6 @@ std::optional<std::string> percentDecoded(std::string_view text) {
   }
   return out;
 }
-
-}  // namespace
 
 std::optional<std::string> Query::value(const std::string& key) const {
   const auto found = params_.find(key);

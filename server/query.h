@@ -23,6 +23,9 @@ class Query {
 
 inline constexpr size_t kMaxQueryParams = 8;
 
+// %XX escapes decoded; nothing when one is broken.
+std::optional<std::string> percentDecoded(std::string_view text);
+
 // Refused (400): a broken percent escape, a repeated parameter, more than kMaxQueryParams.
 Checked<Query> parseQuery(std::string_view query);
 

@@ -15,12 +15,17 @@ std::string formatUtc(int64_t unixSeconds, const char* format) {
 
 }  // namespace
 
-std::vector<RankedScore> ranked(std::vector<StoredScore> best) {
+std::vector<RankedScore> ranked(std::vector<StoredScore> best, const Place& before) {
   std::vector<RankedScore> out;
   out.reserve(best.size());
+  int previousRank = before.rank;
+  int32_t previousScore = before.score;
   for (size_t i = 0; i < best.size(); ++i) {
-    const bool tied = i > 0 && best[i].score == best[i - 1].score;
-    out.push_back({tied ? out.back().rank : static_cast<int>(i) + 1, std::move(best[i])});
+    const bool tied = (i > 0 || before.position > 0) && best[i].score == previousScore;
+    const int rank = tied ? previousRank : static_cast<int>(before.position + static_cast<int64_t>(i)) + 1;
+    previousRank = rank;
+    previousScore = best[i].score;
+    out.push_back({rank, std::move(best[i])});
   }
   return out;
 }

@@ -13,8 +13,15 @@ struct RankedScore {
   StoredScore score;
 };
 
-// The scores, best first, as the store gives them, with their places.
-std::vector<RankedScore> ranked(std::vector<StoredScore> best);
+// Where a list left off: how many rows came before, and the last one's place and score.
+struct Place {
+  int64_t position = 0;
+  int rank = 0;
+  int32_t score = 0;
+};
+
+// The scores, best first, as the store gives them, with their places, going on from `before`.
+std::vector<RankedScore> ranked(std::vector<StoredScore> best, const Place& before = {});
 
 // 2026-11-01T21:05:09Z
 std::string isoTime(int64_t unixSeconds);

@@ -1,35 +1,31 @@
 #include "server/rate_limiter.h"
 
+#include <algorithm>
+
 namespace nk::scores {
-namespace {
 
-constexpr int64_t kWindowSeconds = 60;
-
-}  // namespace
-
-bool RateLimiter::allow(const std::string& client, int64_t nowSeconds) {
+bool RateLimiter::allow(const std::string& client, size_t counter, int64_t nowSeconds) {
   if (perMinute_ <= 0) return true;
   std::lock_guard guard(lock_);
-  // A full table is swept at most once a second, so a flood of new clients costs little.
-  const bool full = recent_.size() >= kMaxClients;
-  if (nowSeconds - lastSweep_ >= (full ? 1 : kWindowSeconds)) forgetIdle(nowSeconds);
-  auto found = recent_.find(client);
-  if (found == recent_.end()) {
-    if (recent_.size() >= kMaxClients) return false;
-    found = recent_.emplace(client, std::deque<int64_t>()).first;
+  auto found = clients_.find(client);
+  if (found == clients_.end()) {
+    if (clients_.size() >= capacity_) {
+      clients_.erase(recency_.back());
+      recency_.pop_back();
+    }
+    recency_.push_front(client);
+    found = clients_.emplace(client, Client{{}, recency_.begin()}).first;
+  } else {
+    recency_.splice(recency_.begin(), recency_, found->second.seen);
   }
-  std::deque<int64_t>& times = found->second;
-  while (!times.empty() && times.front() <= nowSeconds - kWindowSeconds) times.pop_front();
-  if (times.size() >= static_cast<size_t>(perMinute_)) return false;
-  times.push_back(nowSeconds);
+  // The generic cell rate algorithm, in units of 1/perMinute seconds so that it stays whole: one
+  // event is worth 60 units, and a client may run up to perMinute - 1 events ahead of the pace.
+  const int64_t now = nowSeconds * perMinute_;
+  int64_t& due = found->second.due.at(counter);
+  const int64_t next = std::max(due, now);
+  if (next - now > 60 * (perMinute_ - 1)) return false;
+  due = next + 60;
   return true;
-}
-
-void RateLimiter::forgetIdle(int64_t nowSeconds) {
-  lastSweep_ = nowSeconds;
-  std::erase_if(recent_, [&](const auto& entry) {
-    return entry.second.empty() || entry.second.back() <= nowSeconds - kWindowSeconds;
-  });
 }
 
 }  // namespace nk::scores

@@ -1,31 +1,41 @@
 #pragma once
+#include <array>
 #include <cstdint>
-#include <deque>
+#include <list>
 #include <mutex>
 #include <string>
 #include <unordered_map>
 
 namespace nk::scores {
 
-// At most `perMinute` events per client in any 60 seconds; 0 lets everything through. Each
-// server process counts for itself. Memory stays bounded: clients idle for a minute are
-// forgotten, and past kMaxClients busy ones new clients wait.
+// `perMinute` events a minute per client and counter, in bursts of up to `perMinute`; 0 lets
+// everything through. Each server process counts for itself. It keeps one small entry per client
+// (the time the next event is due, per counter) and at most `capacity` of them: past that the
+// client seen least recently is forgotten, so a flood of made-up clients never turns a newcomer
+// away.
 class RateLimiter {
  public:
-  explicit RateLimiter(int perMinute) : perMinute_(perMinute) {}
+  static constexpr size_t kDefaultCapacity = 100000;
+  static constexpr size_t kCounters = 2;
 
-  // Counts the event and tells whether it is within the limit.
-  bool allow(const std::string& client, int64_t nowSeconds);
+  explicit RateLimiter(int perMinute, size_t capacity = kDefaultCapacity)
+      : perMinute_(perMinute), capacity_(capacity) {}
 
-  static constexpr size_t kMaxClients = 100000;
+  // Counts the event on the client's counter (below kCounters) and tells whether it is within
+  // the limit; a refused event does not count.
+  bool allow(const std::string& client, size_t counter, int64_t nowSeconds);
 
  private:
-  void forgetIdle(int64_t nowSeconds);
+  struct Client {
+    std::array<int64_t, kCounters> due{};   // in 1/perMinute seconds: when the next event keeps pace
+    std::list<std::string>::iterator seen;  // its place in recency_
+  };
 
-  const int perMinute_;
+  const int64_t perMinute_;
+  const size_t capacity_;
   std::mutex lock_;
-  std::unordered_map<std::string, std::deque<int64_t>> recent_;  // the times within the last minute
-  int64_t lastSweep_ = 0;
+  std::unordered_map<std::string, Client> clients_;
+  std::list<std::string> recency_;  // the most recently seen first
 };
 
 }  // namespace nk::scores

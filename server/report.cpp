@@ -22,16 +22,6 @@ bool takePrefix(std::string_view& text, std::string_view prefix) {
   return true;
 }
 
-// Empty when the text is a name the game's edits could have produced, else why not.
-std::optional<std::string> nameProblem(std::string_view name, bool mayBeEmpty, std::string_view field) {
-  const std::string& allowed = gameCharacters();
-  if (name.empty() && !mayBeEmpty) return std::string(field) + " is empty";
-  if (name.size() > kMaxNameLength) return std::string(field) + " is longer than 10 characters";
-  if (!std::ranges::all_of(name, [&](char c) { return allowed.find(c) != std::string::npos; }))
-    return std::string(field) + " holds a character the game cannot type";
-  return std::nullopt;
-}
-
 // Digits only, as the game writes a number: no sign, no leading zero.
 std::optional<int32_t> plainDecimal(std::string_view digits, int32_t maxScore) {
   if (digits.empty() || digits.size() > kMaxScoreDigits || (digits.size() > 1 && digits[0] == '0') ||
@@ -48,6 +38,8 @@ Checked<Report> parseFields(std::string_view name, std::string_view rest, int32_
   const size_t scoreEnd = rest.find('|');
   const std::optional<int32_t> score = plainDecimal(rest.substr(0, scoreEnd), maxScore);
   if (!score) return malformed("score is not a whole number from 0 to " + std::to_string(maxScore));
+  // Money, safes and the time bonus all come in fives: no game ends on any other score.
+  if (*score % 5 != 0) return malformed("score is not a multiple of 5");
   rest.remove_prefix(std::min(scoreEnd, rest.size()));
   if (!takePrefix(rest, kKey)) return malformed("missing key");
   if (!takePrefix(rest, "X|")) return malformed("key is not X");
@@ -62,6 +54,15 @@ Checked<Report> parseFields(std::string_view name, std::string_view rest, int32_
 }
 
 }  // namespace
+
+std::optional<std::string> nameProblem(std::string_view name, bool mayBeEmpty, std::string_view field) {
+  const std::string& allowed = gameCharacters();
+  if (name.empty() && !mayBeEmpty) return std::string(field) + " is empty";
+  if (name.size() > kMaxNameLength) return std::string(field) + " is longer than 10 characters";
+  if (!std::ranges::all_of(name, [&](char c) { return allowed.find(c) != std::string::npos; }))
+    return std::string(field) + " holds a character the game cannot type";
+  return std::nullopt;
+}
 
 Checked<std::string> decodeReport(std::string_view letters) {
   if (letters.empty()) return malformed("missing report");

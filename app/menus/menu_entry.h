@@ -1,5 +1,4 @@
 #pragma once
-
 #include "game/key_cursor.h"
 
 namespace nk {

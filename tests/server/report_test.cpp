@@ -50,13 +50,13 @@ TEST(Report, GoodReportsAreStoredAsTheGameSentThem) {
     EXPECT_EQ(reply.body, "OK") << c.why;
     const auto stored = f.store->best(INT64_MIN, 10);
     ASSERT_EQ(stored.size(), 1u) << c.why;
-    EXPECT_EQ(stored[0], (StoredScore{c.stored, c.score, kStartOfTime})) << c.why;
+    EXPECT_EQ(stored[0], (StoredScore{c.stored, c.score, kStartOfTime, stored[0].id})) << c.why;
   }
 }
 
 TEST(Report, BadReportsAreRefusedAndStoreNothing) {
   using Letters = std::function<std::string(const std::string& token)>;
-  auto plain = [](std::function<std::string(const std::string&)> text) {
+  auto plain = [](const std::function<std::string(const std::string&)>& text) {
     return Letters([text](const std::string& token) { return encoded(text(token)); });
   };
   auto game = [&](const std::string& name, const std::string& score, const std::string& player = "") {
@@ -118,6 +118,8 @@ TEST(Report, BadReportsAreRefusedAndStoreNothing) {
       {"leading zeros", game("Зед", "0500"), 400, "whole number"},
       {"no digits", game("Зед", ""), 400, "whole number"},
       {"not decimal", game("Зед", "1e3"), 400, "whole number"},
+      {"a score no game ends on", game("Зед", "7"), 400, "multiple of 5"},
+      {"a score of one", game("Зед", "1"), 400, "multiple of 5"},
       // The names.
       {"an empty name", game("", "5"), 400, "name is empty"},
       {"eleven characters", game("АБВГДЕЖЗИЙК", "5"), 400, "longer than 10"},
@@ -126,7 +128,7 @@ TEST(Report, BadReportsAreRefusedAndStoreNothing) {
       {"a sign the font lacks", game("№1", "5"), 400, "cannot type"},
       {"an HTML tag of Latin letters", game("<b>Зед</b>", "5"), 400, "cannot type"},
       {"SQL of Latin letters", game("';DROP--", "5"), 400, "cannot type"},
-      {"a field's label in the name", game("|score=1", "5"), 400, "missing key"},
+      {"a field's label in the name", game("|score=5", "5"), 400, "missing key"},
       {"the padding's label in the options name", game("Зед", "5", "|z=0"), 400, "add holds a character"},
       {"an options name too long", game("Зед", "5", "АБВГДЕЖЗИЙК"), 400, "add is longer"},
       // The token.
@@ -172,15 +174,15 @@ TEST(Report, ATokenExpiresAfterHalfAnHour) {
   ServiceFixture f;
   const std::string early = f.token(), late = f.token();
   f.now += 30 * 60 - 1;
-  EXPECT_EQ(f.get(query(encoded(padded(sent("Рано", "1", early))))).status, 200);
+  EXPECT_EQ(f.get(query(encoded(padded(sent("Рано", "5", early))))).status, 200);
   f.now += 1;
-  const HttpReply reply = f.get(query(encoded(padded(sent("Поздно", "1", late)))));
+  const HttpReply reply = f.get(query(encoded(padded(sent("Поздно", "5", late)))));
   EXPECT_EQ(reply.status, 403);
   EXPECT_EQ(reply.body, "token expired\n");
   // Swept from the store a minute later, it is unknown.
   f.now += 60;
   f.token();
-  EXPECT_EQ(f.get(query(encoded(padded(sent("Поздно", "1", late))))).body, "unknown token\n");
+  EXPECT_EQ(f.get(query(encoded(padded(sent("Поздно", "5", late))))).body, "unknown token\n");
   EXPECT_EQ(f.storedCount(), 1u);
 }
 

@@ -13,12 +13,21 @@ namespace nk::scores::test {
 inline constexpr int32_t kTestMaxScore = 50000;
 inline constexpr int64_t kStartOfTime = 1'790'000'000;  // 21 September 2026, 14:13:20 UTC
 
+// The tests' settings: their own bound and secret, no cap on scores a day.
+inline ServiceSettings testSettings(int reportsPerMinute = 0) {
+  ServiceSettings settings;
+  settings.maxScore = kTestMaxScore;
+  settings.reportsPerMinute = reportsPerMinute;
+  settings.addressSecret = "the tests' own secret";
+  return settings;
+}
+
 // The service over a fresh database of its own on a clock the test moves.
 struct ServiceFixture {
-  explicit ServiceFixture(Backend backend = Backend::Sqlite, int reportsPerMinute = 0)
+  explicit ServiceFixture(Backend backend = Backend::Sqlite, ServiceSettings settings = testSettings())
       : database(backend, testing::UnitTest::GetInstance()->current_test_info()->name()),
         store(openScoreStore(database.location())),
-        service(*store, {kTestMaxScore, reportsPerMinute}, [this] { return now; }) {}
+        service(*store, std::move(settings), [this] { return now; }) {}
 
   HttpReply get(const std::string& target, const std::string& client = "127.0.0.1") {
     return service.handle(target, client);

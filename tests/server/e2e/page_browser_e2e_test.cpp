@@ -99,6 +99,26 @@ TEST_P(PageInBrowser, ShowsEveryNameAsTheTextThePlayerTyped) {
   }
 }
 
+// The browser is what the web root's Content-Types are for: it compiles WebAssembly as it streams
+// in only when the server calls it application/wasm.
+TEST_P(PageInBrowser, RunsScriptAndWebAssemblyFromTheWebRoot) {
+  if (std::string(NK_CHROMIUM).empty()) GTEST_SKIP() << "Chromium is not installed";
+  const auto dir = e2e::freshDir("web-root-" + backendName(GetParam()));
+  const auto site = dir / "site";
+  std::filesystem::create_directories(site);
+  std::ofstream(site / "index.html") << "<!DOCTYPE html><html><body><p id=\"out\">waiting</p>"
+                                        "<script src=\"play.js\"></script></body></html>";
+  std::ofstream(site / "play.js")
+      << "WebAssembly.instantiateStreaming(fetch('game.wasm')).then("
+         "() => { document.getElementById('out').textContent = 'wasm ready'; },"
+         "(e) => { document.getElementById('out').textContent = 'failed: ' + e; });";
+  std::ofstream(site / "game.wasm", std::ios::binary) << std::string("\0asm\1\0\0\0", 8);  // an empty module
+  auto server = start({"--web-root", site.string()});
+  const std::string dom =
+      chromium(dir, {"--virtual-time-budget=10000", "--dump-dom"}, server->url() + "/play");
+  EXPECT_NE(dom.find("<p id=\"out\">wasm ready</p>"), std::string::npos) << dom;
+}
+
 // The page is the same whichever store is behind it.
 NK_ON_SQLITE(PageInBrowser);
 

@@ -53,7 +53,7 @@ TEST_P(Server, AnswersTheGamesThreeRequestsAndLogsEachOne) {
 }
 
 TEST_P(Server, KeepsEveryAcknowledgedReportThroughAKillUnderLoad) {
-  auto server = start({"--reports-per-minute", "0"});
+  auto server = start({"--reports-per-minute", "0", "--scores-per-day", "0"});
   std::atomic<int> acked = 0;
   std::atomic<bool> stop = false;
   LoadRun run;

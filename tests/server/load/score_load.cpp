@@ -27,7 +27,8 @@ int run(Backend backend, int clients, int reports) {
   TestDatabase database(backend, "load");
   const auto log =
       std::filesystem::temp_directory_path() / ("nokturo-scores-load-" + std::to_string(getpid()) + ".log");
-  ServerProcess server({"--db", database.location(), "--reports-per-minute", "0"}, log);
+  ServerProcess server({"--db", database.location(), "--reports-per-minute", "0", "--scores-per-day", "0"},
+                       log);
   std::atomic<int> acked = 0;
   const std::atomic<bool> never = false;
   LoadRun result = sendReports(server.url(), clients, reports, 1, acked, never);

@@ -25,7 +25,7 @@ LoadRun sendReports(const std::string& url, int clients, int reports, int32_t fi
       // Names the game could type: Cyrillic letters and digits.
       const std::string name = "Гость" + std::to_string(c);
       for (int i = next++; i < reports && !stop; i = next++) {
-        const int32_t score = firstScore + i;
+        const int32_t score = 5 * (firstScore + i);  // as every game's score is
         const std::string token = client.token();
         const auto sent = std::chrono::steady_clock::now();
         const ScoreClient::Answer answer = client.get(reportTarget(gameReport(name, score, token)));
@@ -48,11 +48,14 @@ LoadRun sendReports(const std::string& url, int clients, int reports, int32_t fi
 
 std::vector<SentReport> listedScores(const std::string& url) {
   ScoreClient client(url);
-  const ScoreClient::Answer answer = client.get("/api/scores?period=all&limit=10000");
   std::vector<SentReport> out;
-  if (answer.status != 200) return out;
-  for (const auto& row : nlohmann::json::parse(answer.body)) {
-    out.push_back({row["name"].get<std::string>(), row["score"].get<int32_t>()});
+  for (std::string page = "/api/scores?period=all&limit=1000"; !page.empty();) {
+    const ScoreClient::Answer answer = client.get(page);
+    if (answer.status != 200) break;
+    for (const auto& row : nlohmann::json::parse(answer.body)) {
+      out.push_back({row["name"].get<std::string>(), row["score"].get<int32_t>()});
+    }
+    page = answer.next;
   }
   return out;
 }

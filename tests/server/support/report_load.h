@@ -21,12 +21,12 @@ struct LoadRun {
 };
 
 // `clients` threads, each a game on its own connection, send `reports` reports in all (version
-// query, then the report) with scores from firstScore up. `acked` counts the OKs as they come;
+// query, then the report) with scores from 5 x firstScore up, in fives. `acked` counts the OKs as they come;
 // the run ends early once `stop` is set.
 LoadRun sendReports(const std::string& url, int clients, int reports, int32_t firstScore,
                     std::atomic<int>& acked, const std::atomic<bool>& stop);
 
-// The scores the server lists (all time, up to 10,000).
+// The scores the server lists, all time, every page.
 std::vector<SentReport> listedScores(const std::string& url);
 
 // The value below which `share` (0..1) of the sorted values lie.

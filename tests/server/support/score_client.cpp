@@ -31,7 +31,11 @@ ScoreClient::~ScoreClient() = default;
 ScoreClient::Answer ScoreClient::get(const std::string& target) {
   const httplib::Result result = client_->Get(target);
   if (!result) return {};
-  return {result->status, result->body};
+  const std::string link = result->get_header_value("Link");
+  const size_t open = link.find('<'), close = link.find('>');
+  return {
+      result->status, result->body,
+      open == std::string::npos || close == std::string::npos ? "" : link.substr(open + 1, close - open - 1)};
 }
 
 std::string ScoreClient::token() {

@@ -27,6 +27,7 @@ class ScoreClient {
   struct Answer {
     int status = 0;  // 0: no answer at all
     std::string body;
+    std::string next;  // the next page's target, from the Link header; empty on the last
   };
   Answer get(const std::string& target);
   // The version reply's fifth field; empty when the server refused.

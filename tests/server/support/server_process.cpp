@@ -1,12 +1,13 @@
 #include "server/support/server_process.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -30,6 +31,12 @@ std::string readFile(const std::filesystem::path& path) {
 pid_t spawnServer(const std::vector<std::string>& args, const std::filesystem::path& log) {
   std::vector<std::string> all{NK_SCORES_BINARY};
   all.insert(all.end(), args.begin(), args.end());
+  // The tests' servers share one address key, kept with the other temporary files.
+  if (std::ranges::find(args, "--address-key-file") == args.end() &&
+      std::ranges::find(args, "admin") == args.end()) {
+    all.insert(all.end(), {"--address-key-file",
+                           (std::filesystem::temp_directory_path() / "nokturo-scores-tests.key").string()});
+  }
   std::vector<char*> argv;
   for (std::string& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);

@@ -18,6 +18,7 @@ class ServerProcess {
   ServerProcess& operator=(const ServerProcess&) = delete;
 
   const std::string& url() const { return url_; }
+  pid_t pid() const { return pid_; }
   std::string log() const;
   // Stops it and gives its exit status (-1 when a signal ended it).
   int terminate();
