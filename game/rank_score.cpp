@@ -5,11 +5,16 @@
 namespace nk {
 
 void RankScore(AppState& state) {
-  for (size_t i = 1; i < state.HiScores.size(); ++i) {
-    THiScoreEntry& entry = state.HiScores[i];
-    if (hiScoreValue(entry.Score) > state.Score) continue;
-    entry.Name = state.HiscoreName;
-    entry.Score = std::to_string(state.Score);
+  HiScoreTable& table = state.HiScores;
+  for (size_t i = 1; i < table.size(); ++i) {
+    if (hiScoreValue(table[i].Score) > state.Score) continue;
+    // Place is the row's number and stays with the row; only names and scores move.
+    for (size_t below = table.size() - 1; below > i; --below) {
+      table[below].Name = table[below - 1].Name;
+      table[below].Score = table[below - 1].Score;
+    }
+    table[i].Name = state.HiscoreName;
+    table[i].Score = std::to_string(state.Score);
     state.NewHiScore = true;
     return;
   }

@@ -3,9 +3,9 @@
 
 namespace nk {
 
-// Puts the finished game's Score under HiscoreName into the first row whose score it reaches
-// (an equal score takes the row); the row that was there is lost. Sets NewHiScore on a hit.
-// The table is not saved here.
+// Puts the finished game's Score under HiscoreName at the first row whose score it reaches (an
+// equal score goes above it); that row and the ones below move down one, and the last drops off, so
+// the table keeps the ten best. Sets NewHiScore on a hit. The table is not saved here.
 void RankScore(AppState& state);
 
 }  // namespace nk

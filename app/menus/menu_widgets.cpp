@@ -14,6 +14,7 @@
 #include "engine/image_list_item.h"
 #include "game/game_state.h"
 #include "game/key_cursor.h"
+#include "game/name_fields.h"
 #include "game/world.h"
 #include "platform/keys.h"
 #include "ui/nk_button.h"
@@ -119,8 +120,8 @@ TNkEdit& MenuWidgets::addNameEdit(const char* name, const char* image, int x, in
   setNormalLook(edit, image, -1);
   edit.X = x;
   edit.Y = y;
-  edit.MaxLength = 10;
-  edit.TextMargin = 3;
+  edit.MaxLength = kNameMaxLength;
+  edit.TextMargin = kNameTextMargin;
   edit.Text = text;
   edit.OnKeyDown = typeOnEitherLayout();
   ActiveEdit = &edit;
@@ -154,9 +155,9 @@ void MenuWidgets::highlightYesNo(int selected) {
 
 void MenuWidgets::moveFocus(bool withSound) {
   static constexpr std::pair<int, int FocusArrows::*> kArrows[] = {{vk::Up, &FocusArrows::up},
-                                                                      {vk::Down, &FocusArrows::down},
-                                                                      {vk::Left, &FocusArrows::left},
-                                                                      {vk::Right, &FocusArrows::right}};
+                                                                   {vk::Down, &FocusArrows::down},
+                                                                   {vk::Left, &FocusArrows::left},
+                                                                   {vk::Right, &FocusArrows::right}};
   AppState& game = parts_.game;
   int32_t& index = game.MenuIndex;
   for (const auto& [code, arrow] : kArrows) {

@@ -6,6 +6,7 @@
 #include "audio/sound_board.h"
 #include "engine/nk_screen.h"
 #include "game/game_state.h"
+#include "game/name_fields.h"
 #include "game/world.h"
 #include "game/world_objects.h"
 #include "platform/keys.h"
@@ -46,8 +47,8 @@ Transition OptionsScreen::enter() {
   game.ScreenState = ScreenState::Options;
   game.SavedPlayerName = game.PlayerName;
   // Before the edit is made, which takes its text colour from the font: after the score dialog's
-  // grey the name would be hard to read.
-  buildGameFont(parts_.font, 26);
+  // grey the name would be hard to read. Smaller than the menus' letters, so ten fit the field.
+  buildGameFont(parts_.font, kOptionsNamePoints);
   menu.newList(kMenu, kCursorScale);
   menu.addButton(
       kApply, [this] { return apply(); }, true);

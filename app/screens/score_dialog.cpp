@@ -13,6 +13,7 @@
 #include "engine/nk_fader.h"
 #include "game/game_state.h"
 #include "game/key_cursor.h"
+#include "game/name_fields.h"
 #include "game/rank_score.h"
 #include "game/world.h"
 #include "game/world_objects.h"
@@ -62,7 +63,7 @@ void ScoreDialog::addWidgets() {
   menu.MenuButtons[0]->Visible = menu.MenuButtons[1]->Visible = false;
   setBitmapFontGrey();
   TNkEdit& edit = menu.addNameEdit("NameEdit", "editname", 308, 488, parts_.game.HiscoreName);
-  buildGameFont(parts_.nameFont, 20);
+  buildGameFont(parts_.nameFont, kScoreNamePoints);
   edit.Font = &parts_.nameEditFont;
 }
 

@@ -145,7 +145,8 @@ TEST(ScoreDialog, EitherAnswerRanksTheScoreAndYesReportsIt) {
     EXPECT_EQ(g.state(), c.state) << c.name;
     EXPECT_EQ(s.NewHiScore, c.state == ScreenState::HiScores) << c.name;
     EXPECT_EQ(s.HiScores[2].Name, c.state == ScreenState::HiScores ? kBob : "Anonymous") << c.name;
-    EXPECT_EQ(s.HiScores[3].Score, "7100") << c.name;
+    // Ranked, the 8100 it tied with moves down a row and pushes the rest down too.
+    EXPECT_EQ(s.HiScores[3].Score, c.state == ScreenState::HiScores ? "8100" : "7100") << c.name;
     EXPECT_EQ(g.host.journal().requests.size(), c.requests) << c.name;
     EXPECT_EQ(g.host.journal().messages,
               c.cannotConnect ? std::vector<std::string>{kCannotConnect} : std::vector<std::string>{})

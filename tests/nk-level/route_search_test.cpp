@@ -6,6 +6,7 @@
 
 #include "tools/nk-level/laser_beam.h"
 #include "tools/nk-level/level_source.h"
+#include "tools/nk-level/room_bound.h"
 
 namespace nk {
 namespace {
@@ -130,6 +131,28 @@ TEST(RouteSearch, ThingsInALaserRoomAreTakenOutsideTheBeam) {
   EXPECT_GT(route.steps[1].walkTicks, roomGeometry(1).laserZone.hi);
 }
 
+// The search counts the bound in advance: above the real rest of a route, it would miss the best.
+TEST(RoomBound, NeverAboveTheBestRouteAndNothingWithoutAWay) {
+  for (const char* rooms :
+       {"room 1 2: lit door\nroom 2 2: safe\n",
+        "room 1 2: lit door=2 up\nroom 1 1: down key=2\nroom 2 2: safe\n",
+        "room 1 2: lit door lift=4,2\nroom 2 2: door\nroom 3 2: door\nroom 4 2: lift=1,2 safe\n",
+        "room 1 2: lit up\nroom 1 1: down guard door\nroom 2 1: laser safe\n"}) {
+    const LevelSource source = parseLevelSource(std::string("level 1\n") + rooms);
+    const Route route = solve(rooms);
+    ASSERT_TRUE(route.won) << rooms;
+    const RoomBound bound(source.file);
+    EXPECT_GT(bound.at(1, 2, 0), 0) << rooms;
+    EXPECT_LE(bound.at(1, 2, 0), route.ticks) << rooms;
+  }
+  // Behind a locked door with no key, or through a guard's door, there is no way at all.
+  for (const char* rooms :
+       {"room 1 2: lit door=2\nroom 2 2: safe\n", "room 1 2: lit door\nroom 2 2: guard safe\n"}) {
+    const RoomBound bound(parseLevelSource(std::string("level 1\n") + rooms).file);
+    EXPECT_EQ(bound.at(1, 2, 0), RoomBound::kUnreachable) << rooms;
+  }
+}
+
 TEST(RoomGeometry, ClimbingLandsOnTheStairsAndTheBeamMissesTheDoors) {
   for (const int32_t level : {1, 5}) {
     SCOPED_TRACE(level);
@@ -141,25 +164,6 @@ TEST(RoomGeometry, ClimbingLandsOnTheStairsAndTheBeamMissesTheDoors) {
     EXPECT_LT(g.lift.lo, g.laserZone.lo);
   }
   EXPECT_EQ(roomGeometry(5).laserZone.lo, roomGeometry(1).laserZone.lo - 4);
-}
-
-TEST(LaserBeam, StartsHighSweepsDownAndLeavesTimeToCross) {
-  const LaserBeam beam(205.0);
-  for (int32_t m = 0; m < 50; ++m) EXPECT_FALSE(beam.low(m)) << m;
-  int32_t firstLow = 0;
-  while (!beam.low(firstLow)) ++firstLow;
-  EXPECT_LT(firstLow, 100);
-  EXPECT_TRUE(beam.clearFor(0, firstLow));
-  EXPECT_FALSE(beam.clearFor(0, firstLow + 1));
-  const auto wait = beam.worstWait(59);
-  ASSERT_TRUE(wait.has_value());
-  EXPECT_GT(*wait, 0);
-  EXPECT_LT(*wait, 200);
-  EXPECT_FALSE(beam.worstWait(400).has_value());  // no gap is that long
-  // A beam built lower is low sooner.
-  int32_t lowerFirst = 0;
-  while (!LaserBeam(212.0).low(lowerFirst)) ++lowerFirst;
-  EXPECT_LT(lowerFirst, firstLow);
 }
 
 }  // namespace

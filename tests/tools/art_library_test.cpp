@@ -278,7 +278,8 @@ TEST_F(ArtLibrary, TheBurglarReachesWhatHeUses) {
 }
 
 TEST(Artgen, DrawsTheSameBytesEveryTime) {
-  const fs::path built = fs::path(NK_ART_DIR), again = fs::path(testing::TempDir()) / "artgen_again";
+  // Beside the build's own pictures, not in the shared temporary folder other checkouts' runs use.
+  const fs::path built = fs::path(NK_ART_DIR), again = built.parent_path() / "artgen_again";
   fs::remove_all(again);
   const std::string command =
       std::string("ASAN_OPTIONS=detect_leaks=0 '") + NK_ARTGEN + "' '" + again.string() + "'";

@@ -1,5 +1,6 @@
 #include "tools/artgen/building.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -197,12 +198,48 @@ void floorBand(cairo_t* cr, const House& h, Rect r) {
   cairo_restore(cr);
 }
 
-void door(cairo_t* cr, const House& h, Rect r, bool open) {
+namespace {
+
+// A doorway seen from the room he has come into: a shadow of the room beyond, faint enough for
+// him to show through where he stands in it.
+constexpr double kDoorwayShadow = 0.3;
+
+// Takes away what is drawn under the current path (consumed), so the room beyond shows through.
+void cutOut(cairo_t* cr) {
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+// An open leaf, narrow as it stands edge-on: on the doorway's right swung towards us, on its left
+// swung back into the room beyond.
+void openLeaf(cairo_t* cr, const House& h, Rect doorway, Rgb wood, bool right) {
+  const double lw = std::max(8.0, doorway.w * 0.32);
+  const double outer = right ? doorway.x + doorway.w + 1 : doorway.x - 1,
+               inner = right ? outer - lw - 1 : outer + lw + 1;
+  polygon(cr, {{inner, doorway.y - 3},
+               {outer, doorway.y + 3},
+               {outer, doorway.y + doorway.h},
+               {inner, doorway.y + doorway.h + 3}});
+  shaded(cr, wood, {std::min(inner, outer), 0}, {std::max(inner, outer), 0}, 1.2, 0.3);
+  ellipse(cr, inner + (right ? 3 : -3), doorway.y + doorway.h * 0.55, 1.8, 2.6);
+  flat(cr, h.metal, 0.8);
+}
+
+}  // namespace
+
+void door(cairo_t* cr, const House& h, Rect r, DoorView view) {
   const double f = 4;  // the architrave
-  roundedRect(cr, r.x + 0.5, r.y + 0.5, r.w - 1, r.h + 4, 2);
-  shaded(cr, h.trim, {r.x, r.y}, {r.x + r.w, r.y + r.h});
   const Rect leaf{r.x + f, r.y + f, r.w - 2 * f, r.h - f};
-  if (!open) {
+  roundedRect(cr, r.x + 0.5, r.y + 0.5, r.w - 1, r.h + 4, 2);
+  if (view == DoorView::OpenOverHim) {  // only the frame: the doorway stays a shadow
+    cairo_rectangle(cr, leaf.x, leaf.y, leaf.w, leaf.h + 4.5);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  }
+  shaded(cr, h.trim, {r.x, r.y}, {r.x + r.w, r.y + r.h});
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  if (view == DoorView::Shut) {
     cairo_rectangle(cr, leaf.x, leaf.y, leaf.w, leaf.h);
     shaded(cr, h.wood, {leaf.x, leaf.y}, {leaf.x + leaf.w, leaf.y + leaf.h}, 1.2, 0.22);
     const double pw = leaf.w - 10, ph = (leaf.h - 18) / 2;
@@ -216,28 +253,40 @@ void door(cairo_t* cr, const House& h, Rect r, bool open) {
            1.0);
     return;
   }
-  // The dark doorway with the next room's warm spill at its foot, and the leaf swung towards us.
+  // The dark doorway with the next room's warm spill at its foot, and the leaf swung open.
+  const double shadow = view == DoorView::OpenOverHim ? kDoorwayShadow : 1.0;
+  if (view == DoorView::OpenOverHim) {
+    cairo_rectangle(cr, leaf.x, leaf.y, leaf.w, leaf.h);
+    cutOut(cr);
+  }
   cairo_rectangle(cr, leaf.x, leaf.y, leaf.w, leaf.h);
-  gradientFill(cr, {0, leaf.y}, hex(0x0B0A14), {0, leaf.y + leaf.h}, hex(0x2A2238));
+  gradientFill(cr, {0, leaf.y}, hex(0x0B0A14), {0, leaf.y + leaf.h}, hex(0x2A2238), shadow);
   cairo_new_path(cr);
   cairo_rectangle(cr, leaf.x, leaf.y + leaf.h - 6, leaf.w, 6);
   setColor(cr, h.lamp, 0.25);
   cairo_fill(cr);
-  const double lw = std::max(8.0, leaf.w * 0.32);
-  polygon(cr, {{leaf.x + leaf.w - lw, leaf.y - 3},
-               {leaf.x + leaf.w + 1, leaf.y + 3},
-               {leaf.x + leaf.w + 1, leaf.y + leaf.h},
-               {leaf.x + leaf.w - lw, leaf.y + leaf.h + 3}});
-  shaded(cr, h.wood, {leaf.x + leaf.w - lw, 0}, {leaf.x + leaf.w, 0}, 1.2, 0.3);
-  ellipse(cr, leaf.x + leaf.w - lw + 3, leaf.y + leaf.h * 0.55, 1.8, 2.6);
-  flat(cr, h.metal, 0.8);
+  openLeaf(cr, h, leaf, h.wood, view == DoorView::OpenTowardsUs);
 }
 
-void entranceDoor(cairo_t* cr, const House& h, Rect r) {
+void entranceDoor(cairo_t* cr, const House& h, Rect r, DoorView view) {
   const Rgb paint = mix(h.fabric, h.wood, 0.35);
-  roundedRect(cr, r.x, r.y, r.w, r.h + 4, r.w / 2);
-  shaded(cr, darker(h.trim, 0.1), {r.x, r.y}, {r.x + r.w, r.y + r.h});
   const Rect leaf{r.x + 5, r.y + 5, r.w - 10, r.h - 5};
+  roundedRect(cr, r.x, r.y, r.w, r.h + 4, r.w / 2);
+  if (view == DoorView::OpenOverHim) {
+    roundedRect(cr, leaf.x, leaf.y, leaf.w, leaf.h + 4, leaf.w / 2);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  }
+  shaded(cr, darker(h.trim, 0.1), {r.x, r.y}, {r.x + r.w, r.y + r.h});
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  if (view == DoorView::OpenOverHim) {  // the night outside, and the door swung out into it
+    roundedRect(cr, leaf.x, leaf.y, leaf.w, leaf.h + 4, leaf.w / 2);
+    cutOut(cr);
+    roundedRect(cr, leaf.x, leaf.y, leaf.w, leaf.h + 4, leaf.w / 2);
+    gradientFill(cr, {0, leaf.y}, hex(0x0D1030), {0, leaf.y + leaf.h}, hex(0x1A1D44), kDoorwayShadow);
+    cairo_new_path(cr);
+    openLeaf(cr, h, {leaf.x, leaf.y + leaf.w / 2, leaf.w, leaf.h - leaf.w / 2}, paint, false);
+    return;
+  }
   roundedRect(cr, leaf.x, leaf.y, leaf.w, leaf.h + 4, leaf.w / 2);
   shaded(cr, paint, {leaf.x, leaf.y}, {leaf.x + leaf.w, leaf.y + leaf.h}, 1.2);
   // fanlight glowing from the hall

@@ -29,18 +29,24 @@ Catalog buildCatalog(const Houses& houses) {
 
 int columnsOf(const Picture& picture) { return std::clamp(2048 / picture.tileW, 1, picture.frames); }
 
-Canvas render(const Picture& picture) {
+Canvas render(const Picture& picture, std::vector<std::vector<Mark>>* marks) {
   const int columns = columnsOf(picture);
   const int rows = (picture.frames + columns - 1) / columns;
   Canvas canvas(columns * picture.tileW, rows * picture.tileH);
+  MarkLog log(canvas.surface());
   for (int f = 0; f < picture.frames; ++f) {
     cairo_t* cr = canvas.cr();
+    const Point tile{static_cast<double>((f % columns) * picture.tileW),
+                     static_cast<double>((f / columns) * picture.tileH)};
     cairo_save(cr);
-    cairo_translate(cr, (f % columns) * picture.tileW, (f / columns) * picture.tileH);
+    cairo_translate(cr, tile.x, tile.y);
     cairo_rectangle(cr, 0, 0, picture.tileW, picture.tileH);
     cairo_clip(cr);
     picture.draw(cr, f);
     cairo_restore(cr);
+    std::vector<Mark> frameMarks = log.take();
+    for (Mark& m : frameMarks) m.box = {m.box.x - tile.x, m.box.y - tile.y, m.box.w, m.box.h};
+    if (marks) marks->push_back(std::move(frameMarks));
   }
   return canvas;
 }

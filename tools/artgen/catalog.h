@@ -7,6 +7,7 @@
 
 #include "tools/artgen/canvas.h"
 #include "tools/artgen/houses.h"
+#include "tools/artgen/marks.h"
 
 namespace nk::art {
 
@@ -35,7 +36,8 @@ Catalog buildCatalog(const Houses& houses);
 
 // Frames per row of the picture file, keeping files at most about 2048 pixels wide.
 int columnsOf(const Picture& picture);
-Canvas render(const Picture& picture);
+// Draws every frame; given marks, it gets each frame's marks in the pixels of the frame's tile.
+Canvas render(const Picture& picture, std::vector<std::vector<Mark>>* marks = nullptr);
 
 }  // namespace nk::art
 

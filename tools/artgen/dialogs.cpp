@@ -2,19 +2,21 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "tools/artgen/canvas.h"
 #include "tools/artgen/characters.h"
 #include "tools/artgen/families.h"
 #include "tools/artgen/night.h"
 #include "tools/artgen/pickups.h"
+#include "tools/artgen/places.h"
 #include "tools/artgen/ui.h"
 
 namespace nk::art {
 namespace {
 
-constexpr int kScreenW = 800, kScreenH = 600;
 constexpr Rgb kText = hex(0xE4E8FF);
 
 // --- help -----------------------------------------------------------------------------------
@@ -98,35 +100,87 @@ void helpObjects(cairo_t* cr) {
 }
 
 // --- options and scores -------------------------------------------------------------------------
+// The options panel reaches right far enough for the name field, wide enough for ten letters.
+constexpr int kOptionsW = 772, kOptionsH = 560;
+
 void optionsPanel(cairo_t* cr) {
   // placed at (20, 20): switches at screen y 140, 225, 310 and the name field at y 384
-  panel(cr, {0, 0, 760, 560});
-  caption(cr, "Настройки", 380, 26, titleLook(44));
+  panel(cr, {0, 0, kOptionsW, kOptionsH});
+  caption(cr, "Настройки", kOptionsW / 2.0, 26, titleLook(44));
   const char* rows[4] = {"Полный экран", "Музыка", "Звук", "Имя игрока"};
   const double centres[4] = {150, 235, 320, 384};
   for (int i = 0; i < 4; ++i) {
     caption(cr, rows[i], 50, centres[i] - 20, labelLook(32), Align::Left);
-    limb(cr, {{50, centres[i] + 26}, {700, centres[i] + 26}}, 1, hex(0x3A4088), 0);
+    limb(cr, {{50, centres[i] + 26}, {kOptionsW - 60, centres[i] + 26}}, 1, hex(0x3A4088), 0);
   }
+}
+
+// The table reaches right past its Back button; the clear-table question at (240, 40) covers its
+// middle, so the heading and the cup stand either side of it.
+constexpr int kTableW = 740, kTableH = 600;
+
+void trophy(cairo_t* cr, double cx, double top) {
+  const auto cup = [&] {
+    cairo_move_to(cr, cx - 34, top);
+    cairo_line_to(cr, cx + 34, top);
+    cairo_curve_to(cr, cx + 34, top + 40, cx + 18, top + 56, cx, top + 58);
+    cairo_curve_to(cr, cx - 18, top + 56, cx - 34, top + 40, cx - 34, top);
+    cairo_close_path(cr);
+  };
+  for (const double side : {-1.0, 1.0}) {  // the handles
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx + side * 34, top + 18, 13, 0, 2 * M_PI);
+    setColor(cr, kInk);
+    cairo_set_line_width(cr, 8);
+    cairo_stroke_preserve(cr);
+    setColor(cr, kGold);
+    cairo_set_line_width(cr, 4.5);
+    cairo_stroke(cr);
+  }
+  cup();
+  shaded(cr, kGold, {cx - 34, top}, {cx + 34, top + 58}, 2.2);
+  cairo_rectangle(cr, cx - 6, top + 56, 12, 16);
+  shaded(cr, darker(kGold, 0.1), {cx - 6, top + 56}, {cx + 6, top + 72}, 1.8);
+  roundedRect(cr, cx - 26, top + 70, 52, 12, 4);
+  shaded(cr, darker(kGold, 0.2), {cx - 26, top + 70}, {cx + 26, top + 82}, 1.8);
+  star(cr, cx, top + 24, 13, 5.5, 5);
+  setColor(cr, lighter(kGold, 0.7));
+  cairo_fill(cr);
 }
 
 void scoresPanel(cairo_t* cr) {
-  // placed at (53, 0): names centred on x 307, scores on x 572, rows from y 135 every 34
-  panel(cr, {0, 0, 694, 600});
-  caption(cr, "Рекорды", 347, 30, titleLook(48));
+  // placed at kTableAt; the game writes each row's name and score on a stripe of its own
+  panel(cr, {0, 0, kTableW, kTableH});
+  const Canvas scratch(1, 1);
+  Caption heading = titleLook(36);
+  heading.font =
+      fitted(scratch.cr(), "Рекорды", heading.font, kDialogAt.x - kTableAt.x - 30 - 2 * heading.outline);
+  caption(cr, "Рекорды", 30, 24, heading, Align::Left);
+  trophy(cr, kTableW - 110, 22);
   for (int i = 0; i < 10; ++i) {
-    const double y = 130 + 34 * i;
-    roundedRect(cr, 30, y, 634, 32, 10);
+    // the game's capitals and digits lie 4 .. 30 pixels below its row's line top
+    const double top = kTableFirstRowY + kTableRowStep * i - kTableAt.y, middle = top + 17;
+    roundedRect(cr, 22, top + 1, kTableW - 56, kTableRowStep - 2, 10);
     setColor(cr, i % 2 ? hex(0x1A1D4A) : hex(0x242866), 0.9);
     cairo_fill(cr);
-    caption(cr, std::to_string(i + 1), 62, y + 3, i < 3 ? titleLook(22) : labelLook(22));
+    // the rank in a badge, gold for the first three
+    const double badgeX = 56;
+    ellipse(cr, badgeX, middle, 14, 14);
+    if (i < 3) {
+      shaded(cr, kGold, {badgeX - 14, middle - 14}, {badgeX + 14, middle + 14}, 1.6);
+    } else {
+      flat(cr, hex(0x12143A), 1.6);
+    }
+    const std::string rank = std::to_string(i + 1);
+    const Caption look =
+        i < 3 ? Caption{{kDisplayFace, 18}, hex(0x3A2A08), hex(0x2A1A04), 0, 0} : labelLook(18);
+    const Rect ink = inkBox(scratch.cr(), rank, look.font);
+    caption(cr, rank, badgeX, middle - ink.y - ink.h / 2, look);
   }
-  ellipse(cr, 92, 148, 10, 10);  // a gold medal for the best
-  flat(cr, kGold, 1.2);
 }
 
-// --- dialogs at (240, 40): the No button sits at (170, 350) and Yes at (80, 460) in them ----------
-constexpr int kDialogW = 340, kDialogH = 520;
+// --- dialogs at kDialogAt: the No button sits at (170, 350) in them and Yes at (80, 460) ------------
+constexpr int kDialogW = 340, kDialogH = 530;
 
 void dialog(cairo_t* cr, const char* question) {
   panel(cr, {0, 0, kDialogW, kDialogH});
@@ -150,17 +204,33 @@ void clearDialog(cairo_t* cr) {
   limb(cr, {{270, 180}, {70, 320}}, 6, hex(0xE0483A), 1.5);
 }
 
-// Score dialog: the game writes the score centred on x 170 at y 180 (dark grey) and the name below.
-void scoreDialog(cairo_t* cr, bool sending) {
-  if (sending) {
-    dialog(cr, "Отправить результат в Интернет?");
-    moon(cr, 170, 240, 44);
-    return;
-  }
-  panel(cr, {0, 0, kDialogW, kDialogH});
-  caption(cr, "Ваш счёт", kDialogW / 2.0, 60, titleLook(40));
-  plate(cr, {60, 165, 220, 58}, true);
-  caption(cr, "Введите имя", kDialogW / 2.0, 352, labelLook(30));
+// The score dialog reaches right past its name field, and no further: after a game given up it
+// lies over the side panel's left edge. Its words start where the name field does; the game
+// writes the score centred on kScoreWrittenAt, in the same font as the table's rows.
+constexpr int kScoreDialogW = 426;
+constexpr double kColumn = kScoreNameAt.x - kDialogAt.x;
+
+void scoreDialog(cairo_t* cr) {
+  panel(cr, {0, 0, kScoreDialogW, kDialogH});
+  caption(cr, "Ваш счёт", kColumn, 44, titleLook(40), Align::Left);
+  const Point score{kScoreWrittenAt.x - kDialogAt.x, kScoreWrittenAt.y - kDialogAt.y};
+  plate(cr, {kColumn, score.y - 12, 2 * (score.x - kColumn), 58}, true);
+  placed(cr, 300, 150, 1.5, [&] { drawBanknote(cr, 1.0); });
+  placed(cr, 318, 178, 1.5, [&] { drawBanknote(cr, 1.0); });
+  // a gold rule with a star between the score and the name
+  const double rule = 320, middle = (kColumn + kScoreDialogW - 40) / 2;
+  limb(cr, {{kColumn, rule}, {middle - 22, rule}}, 2, darker(kGold, 0.2), 0);
+  limb(cr, {{middle + 22, rule}, {kScoreDialogW - 40.0, rule}}, 2, darker(kGold, 0.2), 0);
+  star(cr, middle, rule, 12, 5, 5);
+  shaded(cr, kGold, {middle - 12, rule - 12}, {middle + 12, rule + 12}, 1.4);
+  caption(cr, "Введите имя", kColumn, kScoreNameAt.y - kDialogAt.y - 52, labelLook(30), Align::Left);
+}
+
+void sendDialog(cairo_t* cr) {
+  panel(cr, {0, 0, kScoreDialogW, kDialogH});
+  paragraph(cr, "<span foreground='#FFE8A8'>Отправить результат в Интернет?</span>", kColumn, 44,
+            kScoreDialogW - kColumn - 40, {kDisplayFace, 28}, kText, 1.0);
+  moon(cr, 340, 240, 40);
 }
 
 // --- game screens ---------------------------------------------------------------------------
@@ -206,10 +276,26 @@ void quickHelp(cairo_t* cr) {
           {{kDisplayFace, 17}, hex(0xA8B0E0), hex(0x8890C0), 1.5, 0});
 }
 
+// Lines of a caption one under the other, centred on x, each as large as px allows in width.
+// Returns the y below the last.
+double stacked(cairo_t* cr, std::initializer_list<const char*> lines, double x, double y, double width,
+               Caption look) {
+  const Canvas scratch(1, 1);
+  const double px = look.font.px;
+  for (const char* line : lines) {
+    look.font = fitted(scratch.cr(), line, {look.font.family, px}, width);
+    caption(cr, line, x, y, look);
+    y += measure(scratch.cr(), line, look.font).h;
+  }
+  return y;
+}
+
+// The tally at kTallyAt covers the middle of the play area: the caption stands left of it.
 void safeCracked(cairo_t* cr) {
-  // over the level: light rays, flying coins, the caption; most of the screen stays clear
+  // over the level: light rays from the safe beside him, flying coins, the caption
+  const Point safe{kBurglarAt.x + 25, kBurglarAt.y - 10};
   cairo_save(cr);
-  cairo_translate(cr, 325, 250);
+  cairo_translate(cr, safe.x, safe.y);
   for (int i = 0; i < 16; ++i) {
     cairo_rotate(cr, M_PI / 8);
     polygon(cr, {{0, 0}, {300, -26}, {300, 26}});
@@ -219,13 +305,33 @@ void safeCracked(cairo_t* cr) {
   Rng rng(3);
   for (int i = 0; i < 14; ++i) {
     const double a = rng.range(0, 2 * M_PI), d = rng.range(110, 240);
-    ellipse(cr, 325 + std::cos(a) * d, 250 + std::sin(a) * d * 0.8, 9, 9);
-    shaded(cr, hex(0xF6CF5A), {315 + std::cos(a) * d, 240}, {335 + std::cos(a) * d, 260}, 1.4);
+    ellipse(cr, safe.x + std::cos(a) * d, safe.y + std::sin(a) * d * 0.8, 9, 9);
+    shaded(cr, hex(0xF6CF5A), {safe.x - 10 + std::cos(a) * d, 240}, {safe.x + 10 + std::cos(a) * d, 260},
+           1.4);
   }
-  caption(cr, "Сейф вскрыт!", 325, 205, titleLook(64));
+  stacked(cr, {"Сейф", "вскрыт!"}, kTallyAt.x / 2, 140, kTallyAt.x - 24, titleLook(60));
 }
 
-// The end of a won game: dawn over the rooftops, the burglar cheering on his loot.
+// The ends of a game: the score dialog at kDialogAt covers the middle, so the captions and the
+// figures stand in the columns either side of it.
+constexpr double kLeftColumn = kDialogAt.x, kRightColumn = kDialogAt.x + kScoreDialogW;
+
+void lootHeap(cairo_t* cr, double centre, double halfWidth, double height, uint64_t seed) {
+  Rng rng(seed);
+  std::vector<Point> coins;
+  for (int i = 0; i < static_cast<int>(halfWidth * 1.1); ++i) {
+    const double dx = rng.range(-halfWidth, halfWidth);
+    const double top = 516 - height * (1 - dx * dx / (halfWidth * halfWidth));
+    coins.push_back({centre + dx, rng.range(top, 516)});
+  }
+  std::sort(coins.begin(), coins.end(), [](Point a, Point b) { return a.y < b.y; });
+  for (const Point& c : coins) {
+    ellipse(cr, c.x, c.y, 9, 4);
+    shaded(cr, hex(0xF6CF5A), {c.x - 9, c.y - 4}, {c.x + 9, c.y + 4}, 1.2);
+  }
+}
+
+// The end of a won game: dawn over the rooftops, the burglar cheering on his loot, the cat on hers.
 void gameWon(cairo_t* cr) {
   nightSky(cr, {0, 0, kScreenW, 520}, hex(0x1E2062), hex(0xF2A65A));
   stars(cr, {0, 0, kScreenW, 200}, 30, 53);
@@ -238,32 +344,22 @@ void gameWon(cairo_t* cr) {
   gradientFill(cr, {0, 516}, hex(0x2A1E44), {0, kScreenH}, hex(0x120C22));
   cairo_new_path(cr);
   limb(cr, {{-10, 518}, {kScreenW + 10, 518}}, 6, hex(0x5A4678), 1.6);
-  // the heap of loot: coins, notes, bars
-  for (const double side : {120.0, 690.0}) {
-    Rng rng(static_cast<uint64_t>(side));
-    std::vector<Point> coins;
-    for (int i = 0; i < 110; ++i) {
-      const double dx = rng.range(-100, 100), top = 516 - 62 * (1 - dx * dx / 10000);
-      coins.push_back({side + dx, rng.range(top, 516)});
-    }
-    std::sort(coins.begin(), coins.end(), [](Point a, Point b) { return a.y < b.y; });
-    for (const Point& c : coins) {
-      ellipse(cr, c.x, c.y, 9, 4);
-      shaded(cr, hex(0xF6CF5A), {c.x - 9, c.y - 4}, {c.x + 9, c.y + 4}, 1.2);
-    }
-    placed(cr, side - 70, 488, 1.1, [&] { drawBanknote(cr, 1.0); });
-    placed(cr, side + 20, 492, 1.0, [&] { drawBanknote(cr, 1.0); });
-  }
-  placed(cr, 62, 460 - 240, 2, [&] { drawBurglarCheering(cr); });
-  placed(cr, 645, 462 - 110 * 1.4, 1.4, [&] { drawCat(cr, 4); });
   Rng sparkles(9);
   for (int i = 0; i < 24; ++i) {
     star(cr, sparkles.range(0, kScreenW), sparkles.range(180, 470), sparkles.range(3, 7), 1.2, 4);
     setColor(cr, {1, 1, 0.85}, 0.85);
     cairo_fill(cr);
   }
-  caption(cr, "Поздравляем!", 400, 50, titleLook(64));
-  caption(cr, "Все дома обчищены!", 400, 140, labelLook(40));
+  const double left = kLeftColumn / 2, right = (kRightColumn + kScreenW) / 2;
+  lootHeap(cr, left, 105, 62, 120);
+  placed(cr, left - 85, 488, 1.1, [&] { drawBanknote(cr, 1.0); });
+  placed(cr, left + 15, 492, 1.0, [&] { drawBanknote(cr, 1.0); });
+  lootHeap(cr, right, 58, 40, 690);
+  placed(cr, right - 30, 494, 0.9, [&] { drawBanknote(cr, 1.0); });
+  placed(cr, left - 62, 476 - 240, 2, [&] { drawBurglarCheering(cr); });
+  placed(cr, right - 45, 482 - 110 * 1.4, 1.4, [&] { drawCat(cr, 4); });
+  const double y = stacked(cr, {"Победа!"}, left, 22, kLeftColumn - 24, titleLook(56));
+  stacked(cr, {"Все дома", "обчищены!"}, left, y + 6, kLeftColumn - 24, labelLook(32));
 }
 
 // The end of a lost game: police lights, the burglar behind bars, the guard keeping watch.
@@ -273,11 +369,12 @@ void gameLost(cairo_t* cr) {
   glow(cr, 680, 560, 300, hex(0x2A6AFF), 0.4);
   skyline(cr, kScreenW, 540, 120, 52, hex(0x0E0E24));
   stars(cr, {0, 0, kScreenW, 300}, 80, 54);
-  placed(cr, 90, 320, 2, [&] { drawBurglarFrightened(cr); });
-  for (double x = 70; x < 250; x += 30) limb(cr, {{x, 280}, {x, 560}}, 7, hex(0x7A8090), 1.6);
-  limb(cr, {{60, 290}, {260, 290}}, 8, hex(0x7A8090), 1.6);
-  placed(cr, 600, 330, 1.8, [&] { drawGuard(cr, 0); });
-  caption(cr, "Игра окончена", 400, 60, titleLook(64));
+  const double left = kLeftColumn / 2, right = (kRightColumn + kScreenW) / 2;
+  placed(cr, left - 60, 320, 2, [&] { drawBurglarFrightened(cr); });
+  for (double x = left - 90; x <= left + 90; x += 30) limb(cr, {{x, 280}, {x, 560}}, 7, hex(0x7A8090), 1.6);
+  limb(cr, {{left - 100, 290}, {left + 100, 290}}, 8, hex(0x7A8090), 1.6);
+  placed(cr, right - 62, 560 - 115 * 1.4, 1.4, [&] { drawGuard(cr, 0); });
+  stacked(cr, {"Игра", "окончена"}, left, 40, kLeftColumn - 24, titleLook(56));
 }
 
 }  // namespace
@@ -286,12 +383,12 @@ void addDialogs(Catalog& c, const Houses&) {
   c.add("scr_help", kHelpW, kHelpH, 1, [](cairo_t* cr, int) { helpGoal(cr); });
   c.add("scr_help2", kHelpW, kHelpH, 1, [](cairo_t* cr, int) { helpControls(cr); });
   c.add("scr_help3", kHelpW, kHelpH, 1, [](cairo_t* cr, int) { helpObjects(cr); });
-  c.add("scr_opt", 760, 560, 1, [](cairo_t* cr, int) { optionsPanel(cr); });
-  c.add("scr_hiscr", 694, 600, 1, [](cairo_t* cr, int) { scoresPanel(cr); });
+  c.add("scr_opt", kOptionsW, kOptionsH, 1, [](cairo_t* cr, int) { optionsPanel(cr); });
+  c.add("scr_hiscr", kTableW, kTableH, 1, [](cairo_t* cr, int) { scoresPanel(cr); });
   c.add("scr_clearhiscr", kDialogW, kDialogH, 1, [](cairo_t* cr, int) { clearDialog(cr); });
   c.add("scr_ExitTheGame", kDialogW, kDialogH, 1, [](cairo_t* cr, int) { exitDialog(cr); });
-  c.add("yourscoreis", kDialogW, kDialogH, 1, [](cairo_t* cr, int) { scoreDialog(cr, false); });
-  c.add("scr_send", kDialogW, kDialogH, 1, [](cairo_t* cr, int) { scoreDialog(cr, true); });
+  c.add("yourscoreis", kScoreDialogW, kDialogH, 1, [](cairo_t* cr, int) { scoreDialog(cr); });
+  c.add("scr_send", kScoreDialogW, kDialogH, 1, [](cairo_t* cr, int) { sendDialog(cr); });
   c.add("scr_levcompl", 340, 520, 1, [](cairo_t* cr, int) { levelComplete(cr); });
   c.add("timesup", 340, 150, 1, [](cairo_t* cr, int) { timesUp(cr); });
   c.add("pause", 370, 120, 1, [](cairo_t* cr, int) { banner(cr, {0, 0, 370, 120}, "Пауза", 48); });

@@ -17,7 +17,7 @@ void sidePanel(cairo_t* cr) {
   nightSky(cr, {0, 0, kPanelW, kPanelH}, hex(0x202458), hex(0x0C0D26));
   stars(cr, {0, 0, kPanelW, 130}, 14, 99);
   moon(cr, 108, 44, 18);
-  caption(cr, kGameTitle, 75, 88, titleLook(22));
+  caption(cr, kGameTitle, 75, 88, titleLook(20));  // clear of the score dialog after a game given up
   struct Row {
     const char* label;
     double labelY, plateY;

@@ -7,6 +7,7 @@
 
 #include "tools/artgen/catalog.h"
 #include "tools/artgen/icon.h"
+#include "tools/artgen/layout.h"
 #include "tools/artgen/mock.h"
 #include "tools/artgen/sheet.h"
 #include "tools/artgen/text.h"
@@ -25,15 +26,20 @@ constexpr const char* kUsage =
 int writeAll(const Catalog& catalog, const fs::path& dir) {
   fs::create_directories(dir);
   std::string manifest = "# Written by artgen; the input of nk-oil pack.\n";
+  PictureMarks marks;
   for (const Picture& p : catalog.pictures()) {
     const std::string file = p.name + ".png";
-    if (!render(p).writePng((dir / file).string())) {
+    if (!render(p, &marks[p.name]).writePng((dir / file).string())) {
       std::cerr << "artgen: cannot write " << (dir / file).string() << "\n";
       return 1;
     }
     manifest +=
         p.name + "\t" + file + "\ttile=" + std::to_string(p.tileW) + "x" + std::to_string(p.tileH) + "\n";
   }
+  // The pictures stay to be looked at, but without a manifest nothing packs them.
+  const std::vector<std::string> problems = layoutProblems(catalog, marks, gameLayout());
+  for (const std::string& problem : problems) std::cerr << "artgen: layout: " << problem << "\n";
+  if (!problems.empty()) return 1;
   // Written last and only when complete, so the build's timestamp on it means "all pictures done".
   const fs::path temp = dir / "data.manifest.tmp";
   {

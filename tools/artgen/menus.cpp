@@ -4,12 +4,11 @@
 
 #include "tools/artgen/families.h"
 #include "tools/artgen/night.h"
+#include "tools/artgen/places.h"
 #include "tools/artgen/ui.h"
 
 namespace nk::art {
 namespace {
-
-constexpr int kScreenW = 800, kScreenH = 600;
 
 void roofRidge(cairo_t* cr, double y, double width, uint64_t seed) {
   Rng rng(seed);
@@ -104,8 +103,12 @@ void addMenus(Catalog& c, const Houses&) {
       button(cr, {0, 0, static_cast<double>(w), 58}, b.text, false, 32);
     });
   }
-  for (const Named& b : {Named{"b_back", "В меню"},
-                         {"b_next", "Далее"},
+  // Back ends on the high-score panel, so it is only as wide as its caption needs.
+  const int backW = static_cast<int>(buttonWidth("В меню", 28));
+  c.add("b_back", backW, 54, 1, [backW](cairo_t* cr, int) {
+    button(cr, {0, 0, static_cast<double>(backW), 54}, "В меню", false, 28);
+  });
+  for (const Named& b : {Named{"b_next", "Далее"},
                          {"b_prev", "Назад"},
                          {"b_clrhiscr", "Очистить"},
                          {"b_viewwhiscr", "Онлайн"}}) {
@@ -123,8 +126,9 @@ void addMenus(Catalog& c, const Houses&) {
   }
   c.add("b_on", 110, 60, 2, [](cairo_t* cr, int f) { onOff(cr, true, f == 1); });
   c.add("b_off", 110, 60, 2, [](cairo_t* cr, int f) { onOff(cr, false, f == 1); });
-  c.add("Edit", 180, 40, 1, [](cairo_t* cr, int) { plate(cr, {1, 1, 178, 38}, false); });
-  c.add("editname", 204, 40, 1, [](cairo_t* cr, int) { plate(cr, {1, 1, 202, 38}, true); });
+  // The name fields hold ten of the widest letters and the caret, each in its screen's font.
+  c.add("Edit", 312, 40, 1, [](cairo_t* cr, int) { plate(cr, {1, 1, 310, 38}, false); });
+  c.add("editname", 342, 40, 1, [](cairo_t* cr, int) { plate(cr, {1, 1, 340, 38}, true); });
 }
 
 }  // namespace nk::art

@@ -139,7 +139,7 @@ void facade(cairo_t* cr, const House& h, const Facade& f, uint64_t seed) {
   nightVeil(cr, w, 0.3);
   // the front door with its step and a lamp
   const double doorW = 40, doorH = 76, groundY = w.y + w.h;
-  entranceDoor(cr, h, {f.doorX, groundY - doorH, doorW, doorH});
+  entranceDoor(cr, h, {f.doorX, groundY - doorH, doorW, doorH}, DoorView::Shut);
   cairo_rectangle(cr, f.doorX - 6, groundY - 4, doorW + 12, 4);
   shaded(cr, hex(0x8A8A96), {0, groundY - 4}, {0, groundY}, 1.0);
   glow(cr, f.doorX + doorW + 8, groundY - doorH + 6, 18, h.lamp, 0.8);

@@ -13,6 +13,11 @@ struct Rgb {
 struct Point {
   double x = 0, y = 0;
 };
+struct Rect {
+  double x = 0, y = 0, w = 0, h = 0;
+  double right() const { return x + w; }
+  double bottom() const { return y + h; }
+};
 
 constexpr Rgb hex(uint32_t rrggbb) {
   return {((rrggbb >> 16) & 0xFF) / 255.0, ((rrggbb >> 8) & 0xFF) / 255.0, (rrggbb & 0xFF) / 255.0};

@@ -185,7 +185,8 @@ void addPassages(Catalog& c, const Houses& houses) {
     const LevelGeometry& g = geometryOf(level);
     const int w = kRoom - g.doorX, height = kFloorY - g.doorY + g.contentShift;
     c.add("level" + std::to_string(level) + "doors", w, height, 2, [&h, w, height](cairo_t* cr, int f) {
-      door(cr, h, {0, 0, static_cast<double>(w), static_cast<double>(height)}, f == 1);
+      door(cr, h, {0, 0, static_cast<double>(w), static_cast<double>(height)},
+           f == 1 ? DoorView::OpenTowardsUs : DoorView::Shut);
     });
   }
   static const LiftLook steel{hex(0x8E98A8), hex(0xB8C2CF), hex(0xC9A77A), false};

@@ -170,14 +170,17 @@ void backdoor(cairo_t* cr, const House& h, int frame) {
   if (frame <= 2) {
     innerWall(cr, h, {wallLeft, 0, wallW, kFloorY});
     floorBand(cr, h, {wallLeft, kFloorY, wallW, kRoom - kFloorY});
-    if (frame > 0) door(cr, h, {wallLeft, doorTop, wallW, kFloorY - doorTop}, frame == 2);
+    // Drawn over him: open, he shows through the doorway he stands in.
+    if (frame > 0)
+      door(cr, h, {wallLeft, doorTop, wallW, kFloorY - doorTop},
+           frame == 2 ? DoorView::OpenOverHim : DoorView::Shut);
     return;
   }
   const double outerLeft = kOuterWallX - kRoom - g.backdoorX, outerW = kRoom - kOuterWallX;
   outerWall(cr, h, {outerLeft, 0, outerW, kRoom});
   nightVeil(cr, {outerLeft, 0, outerW, kRoom}, 0.35);
   if (frame == 3) {
-    entranceDoor(cr, h, {outerLeft + 4, 84, outerW - 8, kFloorY - 84});
+    entranceDoor(cr, h, {outerLeft + 4, 84, outerW - 8, kFloorY - 84}, DoorView::OpenOverHim);
     cairo_rectangle(cr, outerLeft - 2, kFloorY, outerW + 4, 4);
     shaded(cr, hex(0x9A9AA6), {0, kFloorY}, {0, kFloorY + 4}, 1.0);
   }

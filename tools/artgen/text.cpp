@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "tools/artgen/marks.h"
+
 namespace nk::art {
 namespace {
 
@@ -37,11 +39,18 @@ Layout makeLayout(cairo_t* cr, std::string_view text, const Font& font, bool mar
   return layout;
 }
 
-// The ink box decides placement: captions sit where their letters are, not their line box.
+// The line box decides placement; the ink box is where the letters really are.
 struct Placed {
   Layout layout;
-  double x, y, w, h;
+  double x, y, h;
+  Rect ink;
 };
+
+Rect inkOf(PangoLayout* layout, double x, double y) {
+  PangoRectangle ink;
+  pango_layout_get_pixel_extents(layout, &ink, nullptr);
+  return {x + ink.x, y + ink.y, static_cast<double>(ink.width), static_cast<double>(ink.height)};
+}
 
 Placed place(cairo_t* cr, std::string_view text, const Font& font, double x, double y, Align align) {
   Layout layout = makeLayout(cr, text, font);
@@ -50,9 +59,11 @@ Placed place(cairo_t* cr, std::string_view text, const Font& font, double x, dou
   double left = x;
   if (align == Align::Center) left = x - logical.width / 2.0;
   if (align == Align::Right) left = x - logical.width;
-  return {std::move(layout), left, y, static_cast<double>(logical.width),
-          static_cast<double>(logical.height)};
+  const Rect ink = inkOf(layout.get(), left, y);
+  return {std::move(layout), left, y, static_cast<double>(logical.height), ink};
 }
+
+Rect grown(Rect r, double by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
 
 }  // namespace
 
@@ -85,6 +96,11 @@ TextSize measure(cairo_t* cr, std::string_view text, const Font& font) {
   return {static_cast<double>(logical.width), static_cast<double>(logical.height)};
 }
 
+Rect inkBox(cairo_t* cr, std::string_view text, const Font& font) {
+  Layout layout = makeLayout(cr, text, font);
+  return inkOf(layout.get(), 0, 0);
+}
+
 Font fitted(cairo_t* cr, std::string_view text, Font font, double width) {
   const double w = measure(cr, text, font).w;
   if (w > width) font.px *= width / w;
@@ -93,6 +109,7 @@ Font fitted(cairo_t* cr, std::string_view text, Font font, double width) {
 
 void caption(cairo_t* cr, std::string_view text, double x, double y, const Caption& look, Align align) {
   Placed p = place(cr, text, look.font, x, y, align);
+  MarkLog::note(cr, Mark::Kind::Caption, text, grown(p.ink, look.outline));
   cairo_save(cr);
   cairo_new_path(cr);
   if (look.shadow > 0) {
@@ -120,6 +137,7 @@ void caption(cairo_t* cr, std::string_view text, double x, double y, const Capti
 void plain(cairo_t* cr, std::string_view text, double x, double y, const Font& font, Rgb colour, Align align,
            double alpha) {
   Placed p = place(cr, text, font, x, y, align);
+  MarkLog::note(cr, Mark::Kind::Caption, text, p.ink);
   cairo_save(cr);
   cairo_new_path(cr);
   setColor(cr, colour, alpha);
@@ -135,6 +153,7 @@ double paragraph(cairo_t* cr, std::string_view markup, double x, double y, doubl
   pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD);
   pango_layout_set_line_spacing(layout.get(), static_cast<float>(lineSpacing));
   if (centred) pango_layout_set_alignment(layout.get(), PANGO_ALIGN_CENTER);
+  MarkLog::note(cr, Mark::Kind::Caption, pango_layout_get_text(layout.get()), inkOf(layout.get(), x, y));
   cairo_save(cr);
   cairo_new_path(cr);
   setColor(cr, colour);

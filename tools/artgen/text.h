@@ -32,6 +32,8 @@ struct Caption {
 };
 
 TextSize measure(cairo_t* cr, std::string_view text, const Font& font);
+// Where the letters lie, from the top-left of the text's line box.
+Rect inkBox(cairo_t* cr, std::string_view text, const Font& font);
 // x is the anchor given by align, y the top of the text's box.
 void caption(cairo_t* cr, std::string_view text, double x, double y, const Caption& look,
              Align align = Align::Center);

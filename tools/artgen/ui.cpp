@@ -1,8 +1,11 @@
 #include "tools/artgen/ui.h"
 
 #include "tools/artgen/canvas.h"
+#include "tools/artgen/marks.h"
 
 namespace nk::art {
+
+Rect panelGlass(Rect r) { return {r.x + 9, r.y + 9, r.w - 22, r.h - 24}; }
 
 void panel(cairo_t* cr, Rect r, double radius) {
   // a soft shadow, the glass, then a double rim: ink outside, gold inside
@@ -17,12 +20,14 @@ void panel(cairo_t* cr, Rect r, double radius) {
   roundedRect(cr, r.x + 6, r.y + 6, r.w - 16, r.h - 18, radius - 4);
   gradientFill(cr, {0, r.y}, lighter(kGold, 0.3), {0, r.y + r.h}, darker(kGold, 0.35));
   cairo_new_path(cr);
-  roundedRect(cr, r.x + 9, r.y + 9, r.w - 22, r.h - 24, radius - 6);
+  const Rect glass = panelGlass(r);
+  roundedRect(cr, glass.x, glass.y, glass.w, glass.h, radius - 6);
   gradientFill(cr, {0, r.y}, hex(0x2C3272), {0, r.y + r.h}, hex(0x12143A));
   cairo_new_path(cr);
+  MarkLog::note(cr, Mark::Kind::Panel, "", glass);
   // moonlight catching the top of the glass
   cairo_save(cr);
-  roundedRect(cr, r.x + 9, r.y + 9, r.w - 22, r.h - 24, radius - 6);
+  roundedRect(cr, glass.x, glass.y, glass.w, glass.h, radius - 6);
   cairo_clip(cr);
   glow(cr, r.x + r.w * 0.25, r.y, r.w * 0.6, hex(0x8FA0FF), 0.18);
   cairo_restore(cr);

@@ -14,6 +14,8 @@ inline constexpr Rgb kGold = hex(0xF2C14E), kMoonWhite = hex(0xEEF0FF), kNightBl
 
 // A framed panel; its glass lets a little of the night through.
 void panel(cairo_t* cr, Rect r, double radius = 18);
+// The glass inside a panel's gold rim: where what lies on the panel belongs.
+Rect panelGlass(Rect r);
 // An inset plate behind a number the game writes: dark for white text, paper-light for grey text.
 void plate(cairo_t* cr, Rect r, bool light);
 

@@ -14,8 +14,10 @@ constexpr int32_t kSampledPhases = 4000;
 }  // namespace
 
 LaserBeam::LaserBeam(double topY) : low_(kSampledMoves) {
-  // The same steps, in the same floating-point order, as the beam's own move.
-  double y = topY, speed = kLaserSpeed, travelled = 0;
+  // The same steps, in the same floating-point types and order, as the beam's own move: its place
+  // is a sprite's float, so a sweep can end a hair below the catch line where doubles would not.
+  float y = static_cast<float>(topY);
+  double speed = kLaserSpeed, travelled = 0;
   for (int32_t m = 0; m < kSampledMoves; ++m) {
     low_[size_t(m)] = y > kLaserCatchLine;
     if (speed > 0 && travelled >= kLaserRange) {
@@ -26,7 +28,7 @@ LaserBeam::LaserBeam(double topY) : low_(kSampledMoves) {
       y += 1;
     } else {
       travelled += speed;
-      y += speed;
+      y = static_cast<float>(y + speed);
     }
   }
 }

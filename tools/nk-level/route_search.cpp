@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "tools/nk-level/laser_beam.h"
+#include "tools/nk-level/room_bound.h"
 
 namespace nk {
 namespace {
@@ -78,7 +79,12 @@ size_t doorIndex(int32_t column, int32_t row) { return size_t(row * kMaxLevelCol
 class Search {
  public:
   Search(const LevelFile& level, const RouteSetup& setup, int32_t tickLimit)
-      : level_(level), setup_(setup), limit_(tickLimit), geometry_(setup.geometry), beam_(setup.beamTopY) {
+      : level_(level),
+        setup_(setup),
+        limit_(tickLimit),
+        geometry_(setup.geometry),
+        beam_(setup.beamTopY),
+        bound_(level) {
     const Span& zone = geometry_.laserZone;
     crossingWait_ = beam_.worstWait(zone.hi - zone.lo + 1);
   }
@@ -90,9 +96,10 @@ class Search {
     offer(start, 0, -1,
           {start.column, start.row, {}, 0, Deed::Start, 0, "starts at room position 0", 0, 0, 0, -1, {}});
     while (!queue_.empty()) {
-      const auto [time, index] = queue_.top();
+      const auto [least, index] = queue_.top();
       queue_.pop();
-      if (time != nodes_[size_t(index)].time || best_.at(nodes_[size_t(index)].state) != index) continue;
+      const Node& node = nodes_[size_t(index)];
+      if (least != node.time + still(node.state) || best_.at(node.state) != index) continue;
       if (nodes_[size_t(index)].state.safeCracked) return routeTo(index);
       expand(index);
     }
@@ -100,10 +107,14 @@ class Search {
   }
 
  private:
-  using Entry = std::pair<int32_t, int32_t>;  // time, node
+  using Entry = std::pair<int32_t, int32_t>;  // the least a route through the node can take, node
+
+  // The least time left from s to a cracked safe.
+  int32_t still(const State& s) const { return s.safeCracked ? 0 : bound_.at(s.column, s.row, s.keys); }
 
   void offer(const State& s, int32_t time, int32_t previous, RouteStep step) {
-    if (time > limit_) return;
+    const int32_t least = time + still(s);
+    if (least > limit_) return;
     const auto found = best_.find(s);
     if (found != best_.end() && nodes_[size_t(found->second)].time <= time) return;
     step.endTick = time;
@@ -113,7 +124,7 @@ class Search {
     nodes_.push_back({s, time, previous, std::move(step)});
     const auto index = int32_t(nodes_.size() - 1);
     best_[s] = index;
-    queue_.push({time, index});
+    queue_.push({least, index});
   }
 
   Route routeTo(int32_t index) const {
@@ -289,6 +300,7 @@ class Search {
   RoomGeometry geometry_;
   LaserBeam beam_;
   std::optional<int32_t> crossingWait_;
+  RoomBound bound_;
   std::vector<Node> nodes_;
   std::unordered_map<State, int32_t, StateHash> best_;
   std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue_;

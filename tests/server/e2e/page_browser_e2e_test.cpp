@@ -114,7 +114,8 @@ TEST_P(PageInBrowser, RunsScriptAndWebAssemblyFromTheWebRoot) {
          "(e) => { document.getElementById('out').textContent = 'failed: ' + e; });";
   std::ofstream(site / "game.wasm", std::ios::binary) << std::string("\0asm\1\0\0\0", 8);  // an empty module
   auto server = start({"--web-root", site.string()});
-  const std::string dom = chromium(dir, {"--virtual-time-budget=10000", "--dump-dom"}, server->url() + "/play");
+  const std::string dom =
+      chromium(dir, {"--virtual-time-budget=10000", "--dump-dom"}, server->url() + "/play");
   EXPECT_NE(dom.find("<p id=\"out\">wasm ready</p>"), std::string::npos) << dom;
 }
 

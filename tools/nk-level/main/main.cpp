@@ -11,6 +11,7 @@
 #include "game/level_constants.h"
 #include "game/level_file.h"
 #include "tools/nk-level/check_report.h"
+#include "tools/nk-level/house_summary.h"
 #include "tools/nk-level/level_dump.h"
 #include "tools/nk-level/level_source.h"
 #include "tools/nk-level/route_script.h"
@@ -24,7 +25,8 @@ constexpr const char* kUsage =
     "       nk-level dump FILE.vmap\n"
     "       nk-level check FILE.vmap --level N\n"
     "       nk-level route FILE.vmap --level N [--from PASS]\n"
-    "       nk-level max-score LEVEL1.vmap .. LEVEL6.vmap\n";
+    "       nk-level max-score LEVEL1.vmap .. LEVEL6.vmap\n"
+    "       nk-level houses LEVEL1.vmap .. LEVEL6.vmap\n";
 
 int usage() {
   std::cerr << kUsage;
@@ -97,6 +99,16 @@ int maxScore(const std::vector<std::string>& paths) {
   return 0;
 }
 
+// Per house: the best route's share of the clock and the dangers on and beside it.
+int houses(const std::vector<std::string>& paths) {
+  std::vector<nk::HouseSummary> summaries;
+  for (size_t i = 0; i < paths.size(); ++i) {
+    summaries.push_back(nk::summarizeHouse(nk::readLevelFile(paths[i]), nk::kLevelConstants[i]));
+  }
+  nk::printHouseTable(summaries, std::cout);
+  return 0;
+}
+
 int run(const std::vector<std::string>& args) {
   if (args.size() == 3 && args[0] == "compile") return compile(args[1], args[2]);
   if (args.size() == 2 && args[0] == "dump") {
@@ -110,6 +122,8 @@ int run(const std::vector<std::string>& args) {
   }
   if (args.size() == 1 + nk::kLevelCount && args[0] == "max-score")
     return maxScore({args.begin() + 1, args.end()});
+  if (args.size() == 1 + nk::kLevelCount && args[0] == "houses")
+    return houses({args.begin() + 1, args.end()});
   return usage();
 }
 
