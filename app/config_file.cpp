@@ -8,6 +8,7 @@
 #include "codec/text_codec.h"
 #include "platform/files.h"
 #include "platform/text_file.h"
+#include "platform/utf8_path.h"
 
 namespace nk {
 namespace {
@@ -80,7 +81,7 @@ std::string WriteConfig(const TGameState& state) {
 
 ConfigLoad LoadConfigFile(std::string_view gamePath, TGameState& state) {
   std::error_code ec;
-  if (!std::filesystem::exists(nativePath(gamePath), ec)) return ConfigLoad::Missing;
+  if (!std::filesystem::exists(utf8Path(nativePath(gamePath)), ec)) return ConfigLoad::Missing;
   // A line of the file is a few dozen letters and there are 25; a damaged file is read only as far
   // as these bounds, and what lies past them counts as missing.
   constexpr TextLimits kConfigLimits{64 * 1024, 1024};
@@ -91,13 +92,13 @@ ConfigLoad LoadConfigFile(std::string_view gamePath, TGameState& state) {
 }
 
 void SaveConfigFile(std::string_view gamePath, const TGameState& state) {
-  const std::filesystem::path target = nativePath(gamePath);
+  const std::filesystem::path target = utf8Path(nativePath(gamePath));
   std::filesystem::path temporary = target;
   temporary += ".tmp";
   const std::string failure = "Cannot write " + std::string(gamePath);
   std::error_code ec;
   // The per-user folder of an installed game is made on its first save.
-  if (!createFoldersFor(target.string())) throw std::runtime_error(failure + ": its folder cannot be made.");
+  if (!createFoldersFor(utf8Name(target))) throw std::runtime_error(failure + ": its folder cannot be made.");
   // A leftover of an earlier failed save (even a link) must not be written through.
   std::filesystem::remove(temporary, ec);
   {

@@ -13,14 +13,17 @@
 #include "app/paths_report.h"
 #include "app/script_file.h"
 #include "app/snapshot.h"
+#include "codec/cp1251.h"
 #include "platform/environment.h"
 #include "platform/file_layout.h"
 #include "platform/files.h"
 #include "platform/game_controllers.h"
 #include "platform/headless_host.h"
 #include "platform/memory_tuning.h"
+#include "platform/problems.h"
 #include "platform/random.h"
 #include "platform/run_signals.h"
+#include "platform/utf8_path.h"
 #include "platform/window_host.h"
 
 namespace nk {
@@ -29,7 +32,7 @@ namespace {
 constexpr int kClientWidth = 800, kClientHeight = 600;
 
 std::string absolute(const std::string& path) {
-  return path.empty() ? path : std::filesystem::absolute(path).string();
+  return path.empty() ? path : utf8Name(std::filesystem::absolute(utf8Path(path)));
 }
 
 FormOptions formOptions(const CommandLine& cl) {
@@ -44,6 +47,7 @@ FormOptions formOptions(const CommandLine& cl) {
 int run(TForm1& form, Host& host, HeadlessHost* headless, const CommandLine& cl,
         const std::vector<ScriptEvent>& script, std::ostream* record) {
   host.application().setErrorReport([&host](const std::string& text) { host.showMessage(text, "Nokturo"); });
+  setProblemReport([&host](const std::string& text) { host.showMessage(utf8ToCp1251(text), "Nokturo"); });
   std::optional<InputRecorder> recorder;
   // A frame timer first fires a frame after it starts, so input before the k-th game frame
   // belongs to pass k.
@@ -80,6 +84,7 @@ int run(TForm1& form, Host& host, HeadlessHost* headless, const CommandLine& cl,
     std::fprintf(stderr, "nokturo: cannot write %s\n", cl.dump.c_str());
     status = 1;
   }
+  setProblemReport(nullptr);
   return status;
 }
 
@@ -142,7 +147,7 @@ int gameMain(const std::vector<std::string>& args) {
   if (!cl.record.empty()) {
     // A recording replays into the same game only with the same seed.
     if (!cl.seed) cl.seed = seedFromClock();
-    record.open(cl.record, std::ios::binary | std::ios::trunc);
+    record.open(utf8Path(cl.record), std::ios::binary | std::ios::trunc);
     if (!record) {
       std::fprintf(stderr, "nokturo: cannot write the recording %s\n", cl.record.c_str());
       return 1;

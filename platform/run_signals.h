@@ -5,8 +5,9 @@ namespace nk {
 // Signals that steer a run from outside, as test drivers and session managers send them:
 // SIGTERM and SIGINT end the run the way --frames does (its snapshot is still written), SIGUSR1
 // asks for the snapshot at once, SIGUSR2 takes the window's render device away as a system may
-// (its textures are lost and the game resets it). Installed at start, before anything else can
-// take the signals.
+// (its textures are lost and the game resets it). On Windows the console's events end the run
+// and the named event "Local\nokturo-snapshot-PID" asks for the snapshot. Installed at start,
+// before anything else can take the signals.
 void installRunSignals();
 
 // An end was asked for.

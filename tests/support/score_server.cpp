@@ -115,7 +115,9 @@ void ScoreServer::handle(int connection) {
     return;
   }
   const std::string body = version ? versionReply_ : "OK";
-  const std::string status = mode_ == Mode::Fail ? "500 Internal Server Error" : "200 OK";
+  const std::string status = mode_ == Mode::Fail      ? "500 Internal Server Error"
+                             : mode_ == Mode::Missing ? "404 Not Found"
+                                                      : "200 OK";
   const std::string cookie =
       version && !versionCookie_.empty() ? "Set-Cookie: " + versionCookie_ + "; Path=/\r\n" : "";
   sendAll(connection, "HTTP/1.1 " + status + "\r\nContent-Type: text/html\r\n" + cookie + "Content-Length: " +

@@ -1,0 +1,55 @@
+// Config.cfg goes back and forth between the Linux and the Windows build: CR LF lines both ways,
+// the same bytes for the same settings, and each reads what the other wrote.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "e2e/game_run.h"
+#include "wine_game.h"
+
+namespace nk::wine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Options, the name field, a name, Apply; then Esc and Yes: the exit path, which saves Config.cfg.
+std::string nameScript(const std::string& name) {
+  return "0 tap Space\n5 tap Down\n10 tap Enter\n15 tap Up\n20 tap Enter\n25 type " + name +
+         "\n45 tap Enter\n50 tap Down\n55 tap Enter\n70 tap Escape\n75 tap Up\n80 tap Enter\n";
+}
+
+const std::vector<std::string> kNamed{"--headless", "--seed", "1", "--script", "name.txt", "--frames", "600"};
+const std::vector<std::string> kRead{"--headless", "--frames", "1", "--dump", "read.json"};
+
+int lines(const std::string& text, const std::string& ending) {
+  int count = 0;
+  for (size_t at = text.find(ending); at != std::string::npos; at = text.find(ending, at + 1)) ++count;
+  return count;
+}
+
+TEST(WineFiles, ConfigCfgGoesFromEitherBuildToTheOther) {
+  NK_NEEDS_WINDOWS_BUILD();
+  const fs::path linux = e2e::gameDir("config-linux"), windows = e2e::gameDir("config-windows");
+  std::ofstream(linux / "name.txt") << nameScript("Лис");
+  std::ofstream(windows / "name.txt") << nameScript("Лис");
+  ASSERT_EQ(e2e::runGame(kNamed, linux).status, 0);
+  const Finished named = runWindowsGame(kNamed, windows);
+  ASSERT_EQ(named.status, 0) << named.output;
+  const std::string written = e2e::readText(linux / "Config.cfg");
+  EXPECT_EQ(lines(written, "\r\n"), 25);
+  EXPECT_EQ(lines(written, "\n"), 25) << "no bare LF";
+  EXPECT_EQ(e2e::readText(windows / "Config.cfg"), written) << "the same settings, the same bytes";
+
+  // Each build reads what the other wrote.
+  fs::copy_file(linux / "Config.cfg", windows / "Config.cfg", fs::copy_options::overwrite_existing);
+  std::ofstream(windows / "name.txt") << nameScript("Ёж");
+  ASSERT_EQ(runWindowsGame(kRead, windows).status, 0);
+  EXPECT_EQ(e2e::readJson(windows / "read.json")["PlayerName"], "Лис");
+  ASSERT_EQ(runWindowsGame(kNamed, windows).status, 0);
+  fs::copy_file(windows / "Config.cfg", linux / "Config.cfg", fs::copy_options::overwrite_existing);
+  ASSERT_EQ(e2e::runGame(kRead, linux).status, 0);
+  EXPECT_EQ(e2e::readJson(linux / "read.json")["PlayerName"], "Ёж");
+}
+
+}  // namespace
+}  // namespace nk::wine
