@@ -34,8 +34,9 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
   return out;
 }
 
-// Starts the program with its standard output (and error) on outFd.
-pid_t spawn(std::vector<std::string> args, const std::map<std::string, std::string>& changes, int outFd) {
+// Starts the program with its standard output (and error) on outFd, in folder unless that is empty.
+pid_t spawn(std::vector<std::string> args, const std::map<std::string, std::string>& changes, int outFd,
+            const std::string& folder = "") {
   std::vector<std::string> env = environmentWith(changes);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -43,6 +44,7 @@ pid_t spawn(std::vector<std::string> args, const std::map<std::string, std::stri
   posix_spawn_file_actions_adddup2(&actions, in, STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
   posix_spawn_file_actions_adddup2(&actions, outFd, STDERR_FILENO);
+  if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
   pid_t pid = -1;
   auto argv = pointers(args);
   auto envp = pointers(env);
@@ -102,12 +104,12 @@ int Process::stop(milliseconds grace) {
 }
 
 Finished runProgram(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
-                    milliseconds limit) {
+                    milliseconds limit, const std::string& folder) {
   int pipeFds[2];
   if (::pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
   pid_t pid = -1;
   try {
-    pid = spawn(args, env, pipeFds[1]);
+    pid = spawn(args, env, pipeFds[1], folder);
   } catch (...) {
     ::close(pipeFds[0]);
     ::close(pipeFds[1]);

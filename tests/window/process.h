@@ -47,8 +47,9 @@ struct Finished {
   std::string output;
 };
 
-// Runs a program to its end (killed past the limit), with its standard output.
+// Runs a program to its end (killed past the limit), with its standard output; in folder when
+// one is given.
 Finished runProgram(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
-                    milliseconds limit = seconds(60));
+                    milliseconds limit = seconds(60), const std::string& folder = "");
 
 }  // namespace nk::window

@@ -48,7 +48,7 @@ TEST(WineFiles, ConfigCfgGoesFromEitherBuildToTheOther) {
   ASSERT_EQ(runWindowsGame(kNamed, windows).status, 0);
   fs::copy_file(windows / "Config.cfg", linux / "Config.cfg", fs::copy_options::overwrite_existing);
   ASSERT_EQ(e2e::runGame(kRead, linux).status, 0);
-  EXPECT_EQ(e2e::readJson(linux / "read.json")["PlayerName"], "Ёж");
+  EXPECT_EQ(e2e::readJson(linux / "read.json")["PlayerName"], "ЛисЁж") << "typed after the name it had read";
 }
 
 }  // namespace

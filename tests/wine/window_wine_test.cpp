@@ -81,6 +81,7 @@ TEST_F(WineWindow, KeysLeadFromTheTitleIntoTheFirstHouseAndPauseIt) {
   {
     window::WindowGame game(display, folder, {}, {}, prefix->windowGame());
     game.waitForState(static_cast<int>(Screen::Title));
+    game.waitPasses(120);  // a second for the window to show the first frames
     const auto title = window::windowPicture(display.name(), game.window());
     ASSERT_EQ(title.size(), 800u * 600u) << "the window's client area is 800 x 600";
     // The title stands still: the window shows what the Linux build shoots, its text too.
@@ -91,12 +92,13 @@ TEST_F(WineWindow, KeysLeadFromTheTitleIntoTheFirstHouseAndPauseIt) {
     game.input().keys({"Return"});  // Start: the first house's intro, then its quick help
     game.waitForState(static_cast<int>(Screen::LevelIntro));
     game.input().keys({"Return"});
-    game.waitForState(static_cast<int>(Screen::QuickHelp));
+    game.waitFor([](const window::Snapshot& s) { return s["ScreenState"] == 18 && s["stateCounter"] > 122; },
+                 "the quick help taking keys");
     game.input().keys({"Return"});
     game.waitForState(static_cast<int>(Screen::Play));
     const auto play = window::windowPicture(display.name(), game.window());
-    const auto shot = shotPixels(
-        linuxShot("panel", {"--level", "1"}, "20 tap Enter\n900 screenshot shot.png\n"));
+    const auto shot =
+        shotPixels(linuxShot("panel", {"--level", "1"}, "20 tap Enter\n900 screenshot shot.png\n"));
     ASSERT_EQ(shot.size(), 800u * 600u);
     for (const Box& number : {Box{670, 175, 780, 215}, Box{670, 260, 780, 300}, Box{670, 345, 780, 385}}) {
       const int expected = textPixels(shot, 800, number);

@@ -63,13 +63,13 @@ std::map<std::string, std::string> WinePrefix::environment() const {
 }
 
 Finished WinePrefix::run(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
-                         std::chrono::seconds limit) const {
+                         const fs::path& folder) const {
   std::vector<std::string> command{wineProgram("wine64")};
   command.insert(command.end(), args.begin(), args.end());
   auto environment = this->environment();
   environment["DISPLAY"] = "";
   for (const auto& [name, value] : env) environment[name] = value;
-  return window::runProgram(command, environment, limit);
+  return window::runProgram(command, environment, std::chrono::seconds(300), folder.string());
 }
 
 void WinePrefix::waitForPrograms() const {
@@ -91,9 +91,9 @@ window::GameBuild WinePrefix::windowGame() const {
 
 Finished runWindowsGame(const std::vector<std::string>& args, const fs::path& dir,
                         const std::map<std::string, std::string>& env) {
-  std::vector<std::string> command{windowsGame().string(), "--workdir", dir.string()};
+  std::vector<std::string> command{windowsGame().string(), "--workdir", "."};
   command.insert(command.end(), args.begin(), args.end());
-  return WinePrefix::shared().run(command, env);
+  return WinePrefix::shared().run(command, env, dir);
 }
 
 }  // namespace nk::wine

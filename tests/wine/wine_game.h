@@ -40,9 +40,9 @@ class WinePrefix {
   // The variables a program of the prefix runs with: no display (unless added), no sound card,
   // Wine quiet, UTF-8 arguments.
   std::map<std::string, std::string> environment() const;
-  // Runs a Windows program (and its arguments) in the prefix to its end.
+  // Runs a Windows program (and its arguments) in the prefix to its end, from folder if given.
   Finished run(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {},
-               std::chrono::seconds limit = std::chrono::seconds(300)) const;
+               const std::filesystem::path& folder = {}) const;
   // Waits until every program of the prefix has ended (an uninstaller hands over to a copy of itself).
   void waitForPrograms() const;
   // The player's folders as the system of the prefix names them.
