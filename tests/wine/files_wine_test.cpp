@@ -12,12 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Options, the name field, a name, Apply; then Esc and Yes: the exit path, which saves Config.cfg.
-std::string nameScript(const std::string& name) {
-  return "0 tap Space\n5 tap Down\n10 tap Enter\n15 tap Up\n20 tap Enter\n25 type " + name +
-         "\n45 tap Enter\n50 tap Down\n55 tap Enter\n70 tap Escape\n75 tap Up\n80 tap Enter\n";
-}
-
 const std::vector<std::string> kNamed{"--headless", "--seed", "1", "--script", "name.txt", "--frames", "600"};
 const std::vector<std::string> kRead{"--headless", "--frames", "1", "--dump", "read.json"};
 
@@ -30,8 +24,8 @@ int lines(const std::string& text, const std::string& ending) {
 TEST(WineFiles, ConfigCfgGoesFromEitherBuildToTheOther) {
   NK_NEEDS_WINDOWS_BUILD();
   const fs::path linux = e2e::gameDir("config-linux"), windows = e2e::gameDir("config-windows");
-  std::ofstream(linux / "name.txt") << nameScript("Лис");
-  std::ofstream(windows / "name.txt") << nameScript("Лис");
+  std::ofstream(linux / "name.txt") << nameAndLeaveScript("Лис");
+  std::ofstream(windows / "name.txt") << nameAndLeaveScript("Лис");
   ASSERT_EQ(e2e::runGame(kNamed, linux).status, 0);
   const Finished named = runWindowsGame(kNamed, windows);
   ASSERT_EQ(named.status, 0) << named.output;
@@ -42,7 +36,7 @@ TEST(WineFiles, ConfigCfgGoesFromEitherBuildToTheOther) {
 
   // Each build reads what the other wrote.
   fs::copy_file(linux / "Config.cfg", windows / "Config.cfg", fs::copy_options::overwrite_existing);
-  std::ofstream(windows / "name.txt") << nameScript("Ёж");
+  std::ofstream(windows / "name.txt") << nameAndLeaveScript("Ёж");
   ASSERT_EQ(runWindowsGame(kRead, windows).status, 0);
   EXPECT_EQ(e2e::readJson(windows / "read.json")["PlayerName"], "Лис");
   ASSERT_EQ(runWindowsGame(kNamed, windows).status, 0);

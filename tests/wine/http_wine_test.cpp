@@ -20,8 +20,9 @@ using test::ScoreServer;
 
 struct SentGame {
   Finished run;
-  nlohmann::json end;
+  std::filesystem::path dir;  // the game folder, its end.json the run's last snapshot
   std::chrono::seconds took;
+  nlohmann::json end() const { return e2e::readJson(dir / "end.json"); }
 };
 
 // The short game against the server at url, from the first house's intro to the table.
@@ -32,13 +33,13 @@ SentGame sendScore(const std::string& name, const std::string& url) {
   const e2e::ReportedGame game = e2e::reportedGame(route, "Зед");
   std::ofstream(dir / "game.txt") << game.script;
   const auto start = std::chrono::steady_clock::now();
-  SentGame sent;
-  sent.run = runWindowsGame({"--headless", "--level", "1", "--seed", "3", "--script", "game.txt", "--frames",
-                             std::to_string(game.tablePass), "--dump", "end.json", "--score-server", url},
-                            dir);
-  sent.took = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
-  if (std::filesystem::exists(dir / "end.json")) sent.end = e2e::readJson(dir / "end.json");
-  return sent;
+  Finished run =
+      runWindowsGame({"--headless", "--level", "1", "--seed", "3", "--script", "game.txt", "--frames",
+                      std::to_string(game.tablePass), "--dump", "end.json", "--score-server", url},
+                     dir);
+  const auto took =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
+  return {std::move(run), dir, took};
 }
 
 TEST(WineHttp, TheVersionRepliesCookieGoesBackWithTheReport) {
@@ -46,7 +47,7 @@ TEST(WineHttp, TheVersionRepliesCookieGoesBackWithTheReport) {
   ScoreServer server("OK|a|b|c|77|", ScoreServer::Mode::Answer, "nk=sesame");
   const SentGame sent = sendScore("cookie", server.url());
   ASSERT_EQ(sent.run.status, 0) << sent.run.output;
-  EXPECT_EQ(sent.end["messages"], nlohmann::json::array());
+  EXPECT_EQ(sent.end()["messages"], nlohmann::json::array());
   const auto requests = server.requests();
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[0].target, "/cgi/version.pl?version&prg=Nokturo");
@@ -69,7 +70,7 @@ TEST(WineHttp, AServerThatFailsOrNeverAnswersCannotBeReached) {
     ScoreServer server("OK|a|b|c|77|", c.mode);
     const SentGame sent = sendScore(c.name, server.url());
     ASSERT_EQ(sent.run.status, 0) << c.name << ": " << sent.run.output;
-    EXPECT_EQ(sent.end["messages"], nlohmann::json::array({"Can't connect to server!"})) << c.name;
+    EXPECT_EQ(sent.end()["messages"], nlohmann::json::array({"Can't connect to server!"})) << c.name;
     EXPECT_EQ(server.requests().size(), 1u) << c.name << ": nothing is sent after a failed version check";
     EXPECT_LT(sent.took, std::chrono::seconds(60)) << c.name;
   }
@@ -82,8 +83,8 @@ TEST(WineHttp, TheScoreServerListsTheWindowsGamesScore) {
                                      database.parent_path() / "server.log");
   const SentGame sent = sendScore("scores", server.url());
   ASSERT_EQ(sent.run.status, 0) << sent.run.output;
-  EXPECT_EQ(sent.end["messages"], nlohmann::json::array()) << server.log();
-  const int score = sent.end["Score"];
+  EXPECT_EQ(sent.end()["messages"], nlohmann::json::array()) << server.log();
+  const int score = sent.end()["Score"];
   EXPECT_GT(score, 1000) << "a safe and a time bonus";
   EXPECT_EQ(scores::test::listedScores(server.url()),
             (std::vector<scores::test::SentReport>{{"Зед", score}}));

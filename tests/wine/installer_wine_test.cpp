@@ -14,21 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Options, the name field, a name, Apply; then Esc and Yes: the exit path, which saves Config.cfg.
-constexpr const char* kNameScript = R"(0 tap Space
-5 tap Down
-10 tap Enter
-15 tap Up
-20 tap Enter
-25 type Васька
-45 tap Enter
-50 tap Down
-55 tap Enter
-70 tap Escape
-75 tap Up
-80 tap Enter
-)";
-
 bool registryHasUninstallEntry(const WinePrefix& prefix) {
   const Finished query =
       prefix.run({"reg", "query", R"(HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Nokturo)"});
@@ -68,7 +53,7 @@ TEST(WineInstaller, InstallsPlaysAndUninstallsSilentlyKeepingThePlayersSettings)
       << paths.output;
 
   const fs::path work = e2e::freshDir("installed-play");
-  std::ofstream(work / "name.txt") << kNameScript;
+  std::ofstream(work / "name.txt") << nameAndLeaveScript("Васька");
   const Finished played =
       prefix->run({game.string(), "--headless", "--seed", "1", "--script", (work / "name.txt").string(),
                    "--frames", "600", "--dump", (work / "end.json").string()});

@@ -64,7 +64,7 @@ std::filesystem::path linuxShot(const std::string& name, const std::vector<std::
   const auto dir = e2e::gameDir("window-" + name);
   std::ofstream(dir / "shot.txt") << script;
   std::vector<std::string> all = args;
-  for (const char* arg : {"--headless", "--script", "shot.txt", "--frames", "1000"}) all.push_back(arg);
+  for (const char* arg : {"--headless", "--script", "shot.txt", "--frames", "1000"}) all.emplace_back(arg);
   e2e::runGame(all, dir);
   return dir / "shot.png";
 }

@@ -89,6 +89,11 @@ window::GameBuild WinePrefix::windowGame() const {
           }};
 }
 
+std::string nameAndLeaveScript(const std::string& name) {
+  return "0 tap Space\n5 tap Down\n10 tap Enter\n15 tap Up\n20 tap Enter\n25 type " + name +
+         "\n45 tap Enter\n50 tap Down\n55 tap Enter\n70 tap Escape\n75 tap Up\n80 tap Enter\n";
+}
+
 Finished runWindowsGame(const std::vector<std::string>& args, const fs::path& dir,
                         const std::map<std::string, std::string>& env) {
   std::vector<std::string> command{windowsGame().string(), "--workdir", "."};

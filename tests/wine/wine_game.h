@@ -57,6 +57,10 @@ class WinePrefix {
   bool owned_;
 };
 
+// A headless script: the options, the name field, the name (UTF-8) typed, Apply; then Esc and Yes,
+// the exit path, which saves Config.cfg.
+std::string nameAndLeaveScript(const std::string& name);
+
 // The Windows game headless in dir (its game folder), as tests/e2e's runGame does with the
 // native one: its exit status and everything it printed.
 Finished runWindowsGame(const std::vector<std::string>& args, const std::filesystem::path& dir,
