@@ -1,5 +1,6 @@
 // Config.cfg goes back and forth between the Linux and the Windows build: CR LF lines both ways,
-// the same bytes for the same settings, and each reads what the other wrote.
+// the same bytes for the same settings, and each reads what the other wrote. A game without the
+// fonts it ships says which it lacks.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -43,6 +44,24 @@ TEST(WineFiles, ConfigCfgGoesFromEitherBuildToTheOther) {
   fs::copy_file(windows / "Config.cfg", linux / "Config.cfg", fs::copy_options::overwrite_existing);
   ASSERT_EQ(e2e::runGame(kRead, linux).status, 0);
   EXPECT_EQ(e2e::readJson(linux / "read.json")["PlayerName"], "ЛисЁж") << "typed after the name it had read";
+}
+
+// Without fonts\ beside it the game would show no number and no text: it names each face it lacks
+// (bold Arial is the bitmap font's own until the game gives it its face).
+TEST(WineFiles, AGameWithoutItsFontsSaysWhichOneIsMissing) {
+  NK_NEEDS_WINDOWS_BUILD();
+  const fs::path dir = e2e::gameDir("no-fonts");
+  fs::copy_file(windowsGame(), dir / "nokturo.exe");
+  const Finished run = WinePrefix::shared().run(
+      {(dir / "nokturo.exe").string(), "--workdir", ".", "--headless", "--frames", "1", "--dump", "end.json"},
+      {}, dir);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(
+      e2e::readJson(dir / "end.json")["messages"],
+      nlohmann::json::array(
+          {R"(The font "Arial" cannot be found: there is no fonts\DejaVuSans-Bold.ttf beside the game.)",
+           R"(The font "verdana" cannot be found: there is no fonts\DejaVuSans.ttf beside the game.)",
+           R"(The font "DS Zombie Cyr" cannot be found: there is no fonts\Comfortaa-Bold.ttf beside the game.)"}));
 }
 
 }  // namespace
