@@ -14,7 +14,7 @@ constexpr std::chrono::milliseconds kWaitLimit{500};
 TModListItem::~TModListItem() {
   Unload();
   Worker.reset();
-  if (Buffer) Owner.SoundDevice().Detach(*Buffer);
+  if (Buffer) Owner.SoundDevice().detach(*Buffer);
 }
 
 bool TModListItem::Playing() const { return loaded_ && Buffer->Playing(); }
@@ -22,14 +22,14 @@ bool TModListItem::Playing() const { return loaded_ && Buffer->Playing(); }
 void TModListItem::Load() {
   if (loaded_) return;  // a loaded tune's worker is using the player and the buffer
   Player = Owner.NewPlayer();
-  if (Buffer) Owner.SoundDevice().Detach(*Buffer);
-  Buffer = std::make_unique<StreamBuffer>([this](int i) { Events.Set(i); });
-  Owner.SoundDevice().Attach(*Buffer);
-  Player->SetSampleRate(AudioOutput::kSampleRate);
+  if (Buffer) Owner.SoundDevice().detach(*Buffer);
+  Buffer = std::make_unique<StreamBuffer>([this](int i) { Events.set(i); });
+  Owner.SoundDevice().attach(*Buffer);
+  Player->setSampleRate(AudioOutput::kSampleRate);
   BufferSize = static_cast<int32_t>(StreamBuffer::kBytes);
   if (!Worker) Worker = std::make_unique<TModPlugEventThread>([this] { Service(); });
   // A missing or damaged file leaves a player with nothing to render: the tune stops at its first refill.
-  Player->LoadModule(readWholeFile(FileName).value_or(std::string()));
+  Player->loadModule(readWholeFile(FileName).value_or(std::string()));
   loaded_ = true;
 }
 
@@ -37,10 +37,10 @@ void TModListItem::Play() {
   if (!loaded_) Load();
   {
     std::lock_guard lock(Lock);
-    const uint32_t options = Player->Options();
-    Player->SetOptions(Loop ? options | ModPlayer::kLoopOption : options & ~ModPlayer::kLoopOption);
+    const uint32_t options = Player->options();
+    Player->setOptions(Loop ? options | ModPlayer::kLoopOption : options & ~ModPlayer::kLoopOption);
   }
-  Buffer->FillSilence();
+  Buffer->fillSilence();
   Worker->Resume();
   Buffer->Play();
 }
@@ -55,15 +55,15 @@ void TModListItem::Unload() {
   if (!loaded_ || !Player) return;
   Stop();
   Worker->Terminate();
-  Events.Wake();
+  Events.wake();
   Worker.reset();
-  Player->ReleaseModule();
+  Player->releaseModule();
   Player.reset();
   loaded_ = false;
 }
 
 void TModListItem::Service() {
-  const int event = Events.Wait(kWaitLimit);
+  const int event = Events.wait(kWaitLimit);
   if (event >= 0) Refill(event);
 }
 
@@ -76,9 +76,9 @@ void TModListItem::Refill(int event) {
   size_t rendered = 0;
   {
     std::lock_guard lock(Lock);
-    rendered = Player->Render(staging_.data(), length);
+    rendered = Player->render(staging_.data(), length);
   }
-  Buffer->Write(offset, staging_.data(), length);
+  Buffer->write(offset, staging_.data(), length);
   if (rendered == 0) Stop();
 }
 

@@ -57,6 +57,6 @@ class TModListItem {
 };
 
 // The tunes of one TNkSound3D.
-class TModListCollection : public TNamedCollection<TModListItem> {};
+class TModListCollection : public NamedCollection<TModListItem> {};
 
 }  // namespace nk

@@ -14,13 +14,13 @@ class ModPlayer {
 
   virtual ~ModPlayer() = default;
   // False when the data is no module this player knows; it then renders nothing.
-  virtual bool LoadModule(const std::string& data) = 0;
-  virtual void ReleaseModule() = 0;
-  virtual void SetSampleRate(int rate) = 0;
+  virtual bool loadModule(const std::string& data) = 0;
+  virtual void releaseModule() = 0;
+  virtual void setSampleRate(int rate) = 0;
   // Renders up to `bytes` bytes (whole frames); the bytes rendered, 0 once the module has ended.
-  virtual size_t Render(uint8_t* buffer, size_t bytes) = 0;
-  virtual void SetOptions(uint32_t options) = 0;
-  virtual uint32_t Options() const = 0;
+  virtual size_t render(uint8_t* buffer, size_t bytes) = 0;
+  virtual void setOptions(uint32_t options) = 0;
+  virtual uint32_t options() const = 0;
 };
 
 // The libopenmpt renderer.

@@ -9,7 +9,7 @@ namespace nk {
 
 // An owned, ordered list of items found by their exact (case-sensitive) Name.
 template <class Item>
-class TNamedCollection {
+class NamedCollection {
  public:
   template <class... Args>
   Item& Add(Args&&... args) {

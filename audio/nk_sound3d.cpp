@@ -6,7 +6,7 @@ namespace nk {
 
 TNkSound3D::TNkSound3D(AudioOutput& output, PlayerSource players)
     : output_(output), players_(std::move(players)) {
-  output_.setStreamHook([this](int16_t* mix, size_t frames) { device_.Mix(mix, frames); });
+  output_.setStreamHook([this](int16_t* mix, size_t frames) { device_.mix(mix, frames); });
 }
 
 TNkSound3D::~TNkSound3D() { output_.setStreamHook({}); }

@@ -9,7 +9,7 @@ namespace {
 
 class OpenMptPlayer final : public ModPlayer {
  public:
-  bool LoadModule(const std::string& data) override {
+  bool loadModule(const std::string& data) override {
     module_.reset();
     try {
       module_ = std::make_unique<openmpt::module>(data.data(), data.size(), log_);
@@ -19,19 +19,19 @@ class OpenMptPlayer final : public ModPlayer {
     applyOptions();
     return true;
   }
-  void ReleaseModule() override { module_.reset(); }
-  void SetSampleRate(int rate) override { rate_ = rate; }
-  size_t Render(uint8_t* buffer, size_t bytes) override {
+  void releaseModule() override { module_.reset(); }
+  void setSampleRate(int rate) override { rate_ = rate; }
+  size_t render(uint8_t* buffer, size_t bytes) override {
     if (!module_) return 0;
     const size_t frames =
         module_->read_interleaved_stereo(rate_, bytes / 4, reinterpret_cast<int16_t*>(buffer));
     return frames * 4;
   }
-  void SetOptions(uint32_t options) override {
+  void setOptions(uint32_t options) override {
     options_ = options;
     applyOptions();
   }
-  uint32_t Options() const override { return options_; }
+  uint32_t options() const override { return options_; }
 
  private:
   void applyOptions() {

@@ -21,7 +21,7 @@ void TSongListItem::SetPan(int32_t pan) {
 
 void TSongListItem::applyGains(bool reportFailure) {
   if (!playback_) return;
-  const StereoGains g = GainsFor(VolumeToAttenuation(volume_), PanToBalance(pan_));
+  const StereoGains g = gainsFor(volumeToAttenuation(volume_), panToBalance(pan_));
   if (!output_.setGains(channel_, g.left, g.right) && reportFailure)
     throw std::runtime_error("Error setting Pan");
 }

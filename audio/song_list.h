@@ -63,6 +63,6 @@ class TSongListItem {
 };
 
 // The effects of one TNkMusic.
-class TSongListCollection : public TNamedCollection<TSongListItem> {};
+class TSongListCollection : public NamedCollection<TSongListItem> {};
 
 }  // namespace nk

@@ -5,12 +5,12 @@
 
 namespace nk {
 
-void SoundBoard::Connect(TNkMusic* effects, TNkSound3D* tunes) {
+void SoundBoard::connect(TNkMusic* effects, TNkSound3D* tunes) {
   effects_ = effects;
   tunes_ = tunes;
 }
 
-void SoundBoard::PlayEffect(const std::string& name) {
+void SoundBoard::playEffect(const std::string& name) {
   if (!soundOn_ || effects_ == nullptr) return;
   if (TSongListItem* item = effects_->Songs.Find(name)) {
     played_.push_back(name);
@@ -18,17 +18,17 @@ void SoundBoard::PlayEffect(const std::string& name) {
   }
 }
 
-void SoundBoard::StopEffect(const std::string& name) {
+void SoundBoard::stopEffect(const std::string& name) {
   if (effects_ == nullptr) return;
   if (TSongListItem* item = effects_->Songs.Find(name)) item->Stop();
 }
 
-void SoundBoard::StartTune(const std::string& name) {
+void SoundBoard::startTune(const std::string& name) {
   if (!musicOn_ || tunes_ == nullptr) return;
   if (TModListItem* item = tunes_->ModList.Find(name)) item->Play();
 }
 
-void SoundBoard::StopTune(const std::string& name) {
+void SoundBoard::stopTune(const std::string& name) {
   if (tunes_ == nullptr) return;
   if (TModListItem* item = tunes_->ModList.Find(name)) item->Stop();
 }

@@ -14,15 +14,15 @@ class SoundBoard {
   SoundBoard(const bool& soundOn, const bool& musicOn) : soundOn_(soundOn), musicOn_(musicOn) {}
 
   // The components to use; nullptr when they are gone.
-  void Connect(TNkMusic* effects, TNkSound3D* tunes);
+  void connect(TNkMusic* effects, TNkSound3D* tunes);
 
-  void PlayEffect(const std::string& name);
-  void StopEffect(const std::string& name);
-  void StartTune(const std::string& name);
-  void StopTune(const std::string& name);
+  void playEffect(const std::string& name);
+  void stopEffect(const std::string& name);
+  void startTune(const std::string& name);
+  void stopTune(const std::string& name);
 
   // Every effect played, in order.
-  const std::vector<std::string>& Played() const { return played_; }
+  const std::vector<std::string>& played() const { return played_; }
 
  private:
   const bool& soundOn_;

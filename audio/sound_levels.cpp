@@ -14,12 +14,12 @@ double linear(int32_t hundredthsOfDb) { return std::pow(10.0, hundredthsOfDb / 2
 
 }  // namespace
 
-int32_t VolumeToAttenuation(int32_t volume) {
+int32_t volumeToAttenuation(int32_t volume) {
   if (volume <= 0) return kSilent;
   return centibels(volume / 100.0);
 }
 
-int32_t PanToBalance(int32_t pan) {
+int32_t panToBalance(int32_t pan) {
   if (pan == 0) return 0;
   if (pan <= -100) return kSilent;
   if (pan >= 100) return -kSilent;
@@ -27,7 +27,7 @@ int32_t PanToBalance(int32_t pan) {
   return -centibels((100 - pan) / 100.0);
 }
 
-StereoGains GainsFor(int32_t attenuation, int32_t balance) {
+StereoGains gainsFor(int32_t attenuation, int32_t balance) {
   // At the far ends of both scales the side is off, not merely very quiet.
   auto gain = [](int32_t db) { return db <= kSilent ? 0.0 : linear(db); };
   StereoGains g;

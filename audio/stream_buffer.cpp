@@ -11,7 +11,7 @@ constexpr size_t kHalfSamples = StreamBuffer::kHalf / 2;
 
 StreamBuffer::StreamBuffer(Notify notify) : samples_(kSamples, 0), notify_(std::move(notify)) {}
 
-void StreamBuffer::Write(size_t offset, const uint8_t* data, size_t bytes) {
+void StreamBuffer::write(size_t offset, const uint8_t* data, size_t bytes) {
   std::lock_guard lock(mutex_);
   auto* raw = reinterpret_cast<uint8_t*>(samples_.data());
   offset %= kBytes;
@@ -20,7 +20,7 @@ void StreamBuffer::Write(size_t offset, const uint8_t* data, size_t bytes) {
   std::memcpy(raw, data + first, bytes - first);
 }
 
-void StreamBuffer::FillSilence() {
+void StreamBuffer::fillSilence() {
   std::lock_guard lock(mutex_);
   std::fill(samples_.begin(), samples_.end(), int16_t{0});
 }
@@ -40,7 +40,7 @@ bool StreamBuffer::Playing() const {
   return playing_;
 }
 
-void StreamBuffer::MixInto(int16_t* mix, size_t frames) {
+void StreamBuffer::mixInto(int16_t* mix, size_t frames) {
   std::lock_guard lock(mutex_);
   if (!playing_) return;
   size_t todo = frames * 2;

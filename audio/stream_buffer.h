@@ -20,14 +20,14 @@ class StreamBuffer {
   explicit StreamBuffer(Notify notify);
 
   // Copies bytes in at offset (wrapping past the end).
-  void Write(size_t offset, const uint8_t* data, size_t bytes);
-  void FillSilence();
+  void write(size_t offset, const uint8_t* data, size_t bytes);
+  void fillSilence();
   void Play();  // looping, from where it stopped
   void Stop();
   bool Playing() const;
 
   // Audio thread: adds the next frames (saturating) to mix and moves the play position on.
-  void MixInto(int16_t* mix, size_t frames);
+  void mixInto(int16_t* mix, size_t frames);
 
  private:
   mutable std::mutex mutex_;

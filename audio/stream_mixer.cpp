@@ -4,19 +4,19 @@
 
 namespace nk {
 
-void StreamMixer::Attach(StreamBuffer& buffer) {
+void StreamMixer::attach(StreamBuffer& buffer) {
   std::lock_guard lock(mutex_);
   buffers_.push_back(&buffer);
 }
 
-void StreamMixer::Detach(StreamBuffer& buffer) {
+void StreamMixer::detach(StreamBuffer& buffer) {
   std::lock_guard lock(mutex_);
   std::erase(buffers_, &buffer);
 }
 
-void StreamMixer::Mix(int16_t* mix, size_t frames) {
+void StreamMixer::mix(int16_t* mix, size_t frames) {
   std::lock_guard lock(mutex_);
-  for (StreamBuffer* b : buffers_) b->MixInto(mix, frames);
+  for (StreamBuffer* b : buffers_) b->mixInto(mix, frames);
 }
 
 }  // namespace nk

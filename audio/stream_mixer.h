@@ -11,10 +11,10 @@ namespace nk {
 // Mixes every attached tune buffer into the output's stream (the tunes' sound device).
 class StreamMixer {
  public:
-  void Attach(StreamBuffer& buffer);
-  void Detach(StreamBuffer& buffer);
+  void attach(StreamBuffer& buffer);
+  void detach(StreamBuffer& buffer);
   // Audio thread: adds every playing buffer's next frames to mix.
-  void Mix(int16_t* mix, size_t frames);
+  void mix(int16_t* mix, size_t frames);
 
  private:
   std::mutex mutex_;

@@ -2,19 +2,19 @@
 
 namespace nk {
 
-void TuneEvents::Set(int i) {
+void TuneEvents::set(int i) {
   std::lock_guard lock(mutex_);
   signalled_.at(static_cast<size_t>(i)) = true;
   changed_.notify_all();
 }
 
-void TuneEvents::Wake() {
+void TuneEvents::wake() {
   std::lock_guard lock(mutex_);
   woken_ = true;
   changed_.notify_all();
 }
 
-int TuneEvents::Wait(std::chrono::milliseconds timeout) {
+int TuneEvents::wait(std::chrono::milliseconds timeout) {
   std::unique_lock lock(mutex_);
   changed_.wait_for(lock, timeout, [this] { return signalled_[0] || signalled_[1] || woken_; });
   woken_ = false;

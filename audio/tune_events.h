@@ -10,10 +10,10 @@ namespace nk {
 // worker, which ends a wait early without an event.
 class TuneEvents {
  public:
-  void Set(int i);
-  void Wake();
+  void set(int i);
+  void wake();
   // Waits at most `timeout` for an event or a wake-up. The lowest signalled event, cleared, or -1.
-  int Wait(std::chrono::milliseconds timeout);
+  int wait(std::chrono::milliseconds timeout);
 
  private:
   std::mutex mutex_;

@@ -10,8 +10,8 @@
 #include "engine/nk_image_list.h"
 #include "engine/oil_writer.h"
 #include "engine/png_writer.h"
-#include "platform/recording_device.h"
 #include "support/bmp_file.h"
+#include "support/recording_device.h"
 
 namespace nk {
 namespace {

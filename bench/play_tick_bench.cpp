@@ -6,8 +6,9 @@
 
 #include <memory>
 
-#include "app/form1.h"
-#include "app/form_view.h"
+#include "app/program/game_loop.h"
+#include "app/window/form1.h"
+#include "app/window/form_view.h"
 #include "platform/keys.h"
 #include "platform/software_device.h"
 #include "support/built_game_folder.h"
@@ -28,21 +29,27 @@ struct PlayingGame {
     // Straight into play: no intro, no quick help.
     FormProbe probe(*form);
     probe.GameState.FirstGame = false;
-    form->LeaveState(Screen::LevelIntro);
-    form->EnterState(Screen::Play);
+    form->LeaveState(ScreenState::LevelIntro);
+    form->EnterState(ScreenState::Play);
     probe.Timer1.SetEnabled(false);
+    loop = std::make_unique<GameLoop>(host, *form);
+    loop->pass();  // at the time the window showed
   }
   void frame() {
     const int phase = frames++ % 480;
-    if (phase == 0) form->keyUp(vk::Left), form->keyDown(vk::Right);
-    if (phase == 240) form->keyUp(vk::Right), form->keyDown(vk::Left);
-    host.clock().advance(VirtualClock::kFrequency / 120);
-    host.application().idle();
+    if (phase == 0) walk(vk::Left, vk::Right);
+    if (phase == 240) walk(vk::Right, vk::Left);
+    loop->pass();
+  }
+  void walk(int from, int to) {
+    host.post({.kind = InputEvent::Kind::KeyUp, .code = from});
+    host.post({.kind = InputEvent::Kind::KeyDown, .code = to});
   }
 
   test::BuiltGameFolder folder{NK_GAME_DIR};
   test::TestHost host;
   std::unique_ptr<TForm1> form;
+  std::unique_ptr<GameLoop> loop;
   int frames = 0;
 };
 
@@ -52,7 +59,7 @@ void playFrames(benchmark::State& state, PlayingGame& game) {
     game.frame();
     if (recording != nullptr) recording->forget();
   }
-  if (game.form->view().GameState.ScreenState != Screen::Play) state.SkipWithError("the game left play");
+  if (game.form->view().GameState.ScreenState != ScreenState::Play) state.SkipWithError("the game left play");
   if (!game.host.journal().messages.empty()) state.SkipWithError(game.host.journal().messages[0].c_str());
 }
 

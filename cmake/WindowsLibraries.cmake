@@ -1,6 +1,6 @@
 # The Windows build's libraries: the static ones scripts/deps/build-prefix win64 makes (the
 # toolchain file names the prefix), what Windows itself has (WinHTTP, Direct3D), and nlohmann-json's
-# headers from the build machine. The build compiles the game alone; its content comes from the
+# and CLI11's headers from the build machine. The build compiles the game alone; its content comes from the
 # native build named by NK_REUSE_BUILD (cmake/ReuseContent.cmake).
 if(NOT NK_REUSE_BUILD)
   message(FATAL_ERROR "The Windows build takes the game's content from a native build: set NK_REUSE_BUILD")
@@ -24,10 +24,15 @@ add_library(nk_openmpt STATIC IMPORTED)
 set_target_properties(nk_openmpt PROPERTIES IMPORTED_LOCATION ${NK_OPENMPT_LIBRARY}
                       INTERFACE_INCLUDE_DIRECTORIES ${NK_OPENMPT_INCLUDE})
 
-# Headers only; the rest of the build machine's /usr/include must stay out of a Windows build.
-find_path(NK_NLOHMANN_JSON nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-set(json_include ${CMAKE_BINARY_DIR}/host-include)
-file(MAKE_DIRECTORY ${json_include})
-file(CREATE_LINK ${NK_NLOHMANN_JSON}/nlohmann ${json_include}/nlohmann SYMBOLIC)
-add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
-set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${json_include})
+# Header-only libraries from the build machine, each through a folder of its own: the rest of its
+# /usr/include must stay out of a Windows build.
+set(host_include ${CMAKE_BINARY_DIR}/host-include)
+file(MAKE_DIRECTORY ${host_include})
+function(nk_host_headers target header folder)
+  find_path(found_${folder} ${header} PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  file(CREATE_LINK ${found_${folder}}/${folder} ${host_include}/${folder} SYMBOLIC)
+  add_library(${target} INTERFACE IMPORTED)
+  set_target_properties(${target} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${host_include})
+endfunction()
+nk_host_headers(nlohmann_json::nlohmann_json nlohmann/json.hpp nlohmann)
+nk_host_headers(CLI11::CLI11 CLI/CLI.hpp CLI)

@@ -4,7 +4,7 @@
 
 namespace nk {
 
-const std::string& GameCharacters() {
+const std::string& gameCharacters() {
   static const std::string set = [] {
     std::string s;
     for (int c = 32; c <= 64; ++c) s += static_cast<char>(c);

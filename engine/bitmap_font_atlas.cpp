@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "codec/cp1251.h"
-#include "engine/nk_round.h"
+#include "engine/rounding.h"
 
 namespace nk {
 
-FontStyle BitmapFontStyle(int flags) {
+FontStyle bitmapFontStyle(int flags) {
   FontStyle style;
   style.bold = (flags & bfBold) != 0;
   style.italic = (flags & bfItalic) != 0;
@@ -18,10 +18,10 @@ FontStyle BitmapFontStyle(int flags) {
   return style;
 }
 
-int AtlasSide(int flags, int count, int pointSize) {
+int atlasSide(int flags, int count, int pointSize) {
   if ((flags & bfFixedCells) != 0) {
     const double cell = pointSize + 1.0;
-    const int needed = NkRound(std::sqrt(count * 2.0 * cell * cell));
+    const int needed = roundHalfAway(std::sqrt(count * 2.0 * cell * cell));
     int side = 1;
     while (side < needed) side *= 2;
     return side;
@@ -31,7 +31,7 @@ int AtlasSide(int flags, int count, int pointSize) {
   return 256;
 }
 
-AtlasLayout LayoutAtlas(const FontRasterizer& face, std::string_view characters, int flags, int side) {
+AtlasLayout layoutAtlas(const FontRasterizer& face, std::string_view characters, int flags, int side) {
   const bool fixed = (flags & bfFixedCells) != 0;
   const bool italic = (flags & bfItalic) != 0;
   AtlasLayout layout;
@@ -57,7 +57,7 @@ AtlasLayout LayoutAtlas(const FontRasterizer& face, std::string_view characters,
   return layout;
 }
 
-std::vector<uint32_t> PaintAtlas(const FontRasterizer& face, const AtlasLayout& layout, int side) {
+std::vector<uint32_t> paintAtlas(const FontRasterizer& face, const AtlasLayout& layout, int side) {
   std::vector<uint8_t> surface(static_cast<size_t>(side) * static_cast<size_t>(side), 0);
   auto at = [&](int x, int y) -> uint8_t& {
     return surface[static_cast<size_t>(y) * static_cast<size_t>(side) + static_cast<size_t>(x)];

@@ -17,11 +17,11 @@ enum BitmapFontFlag : int {
   bfFixedCells = 32,
 };
 
-FontStyle BitmapFontStyle(int flags);
+FontStyle bitmapFontStyle(int flags);
 
 // The side of the square atlas for count characters: with fixed cells the smallest power of two
 // that holds them all; otherwise by size, 256, 512 or 1024.
-int AtlasSide(int flags, int count, int pointSize);
+int atlasSide(int flags, int count, int pointSize);
 
 // One character's place in the atlas: its glyph size and its cell's top-left, in texels; inside
 // when the glyph and the texels its rectangle reaches into lie within the atlas.
@@ -38,10 +38,10 @@ struct AtlasLayout {
   std::vector<AtlasGlyph> glyphs;
   bool fits = true;  // every glyph is inside
 };
-AtlasLayout LayoutAtlas(const FontRasterizer& face, std::string_view characters, int flags, int side);
+AtlasLayout layoutAtlas(const FontRasterizer& face, std::string_view characters, int flags, int side);
 
 // The atlas texels: white, the glyph's intensity cut to four bits as alpha; nothing drawn is
 // transparent black. Each cell is cleared before its glyph is drawn, as an opaque text background.
-std::vector<uint32_t> PaintAtlas(const FontRasterizer& face, const AtlasLayout& layout, int side);
+std::vector<uint32_t> paintAtlas(const FontRasterizer& face, const AtlasLayout& layout, int side);
 
 }  // namespace nk

@@ -5,7 +5,7 @@
 
 namespace nk {
 
-BlendFactors BlendModeFactors(int mode) {
+BlendFactors blendModeFactors(int mode) {
   using F = BlendFactor;
   static constexpr std::array<BlendFactors, 14> kModes = {{
       {F::SrcAlpha, F::InvSrcAlpha},       // 0

@@ -9,6 +9,6 @@ struct BlendFactors {
 
 // The engine's numbered blend modes; any number outside 0..13 (but -1, which means "leave as is")
 // is normal alpha blending.
-BlendFactors BlendModeFactors(int mode);
+BlendFactors blendModeFactors(int mode);
 
 }  // namespace nk

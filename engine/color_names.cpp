@@ -7,10 +7,10 @@ namespace {
 
 struct NamedColor {
   std::string_view name;
-  TColor value;
+  StoredColor value;
 };
 
-constexpr TColor kSystem = static_cast<TColor>(0xFF000000u);
+constexpr StoredColor kSystem = static_cast<StoredColor>(0xFF000000u);
 
 // The names read as a table.
 // clang-format off
@@ -35,7 +35,7 @@ constexpr std::array<NamedColor, 52> kNames = {{
 // clang-format on
 
 // 0x00BBGGRR of system colour indices 0..30 in the classic scheme; index 25 is unassigned.
-constexpr std::array<TColor, 31> kSystemColors = {
+constexpr std::array<StoredColor, 31> kSystemColors = {
     0xC8D0D4, 0xA56E3A, 0x6A240A, 0x808080, 0xC8D0D4, 0xFFFFFF, 0x000000, 0x000000,
     0x000000, 0xFFFFFF, 0xC8D0D4, 0xC8D0D4, 0x808080, 0x6A240A, 0xFFFFFF, 0xC8D0D4,
     0x808080, 0x808080, 0x000000, 0xC8D0D4, 0xFFFFFF, 0x404040, 0xC8D0D4, 0x000000,
@@ -44,28 +44,28 @@ constexpr std::array<TColor, 31> kSystemColors = {
 
 }  // namespace
 
-std::optional<TColor> IdentToColor(std::string_view name) {
+std::optional<StoredColor> identToColor(std::string_view name) {
   for (const NamedColor& c : kNames) {
     if (c.name == name) return c.value;
   }
   return std::nullopt;
 }
 
-std::optional<std::string_view> ColorToIdent(TColor color) {
+std::optional<std::string_view> colorToIdent(StoredColor color) {
   for (const NamedColor& c : kNames) {
     if (c.value == color) return c.name;
   }
   return std::nullopt;
 }
 
-TColor ColorToRGB(TColor color) {
+StoredColor colorToRGB(StoredColor color) {
   if (color >= 0) return color;
   const auto index = static_cast<size_t>(color & 0xFF);
   return index < kSystemColors.size() ? kSystemColors[index] : 0;  // no such colour: black
 }
 
-uint32_t StoredColorToARGB(TColor color, uint8_t alpha) {
-  const auto rgb = static_cast<uint32_t>(ColorToRGB(color));
+uint32_t storedColorToARGB(StoredColor color, uint8_t alpha) {
+  const auto rgb = static_cast<uint32_t>(colorToRGB(color));
   return (uint32_t{alpha} << 24) | ((rgb & 0xFFu) << 16) | (rgb & 0xFF00u) | ((rgb >> 16) & 0xFFu);
 }
 

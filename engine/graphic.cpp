@@ -22,13 +22,13 @@ std::optional<GraphicKind> graphicKindOf(std::string_view className) {
   return std::nullopt;
 }
 
-std::optional<TGraphic> decodeGraphic(GraphicKind kind, std::string file) {
+std::optional<Graphic> decodeGraphic(GraphicKind kind, std::string file) {
   std::optional<ArgbImage> image = kind == GraphicKind::Bitmap ? decodeBmp(file) : decodePng(file);
   if (!image) return std::nullopt;
-  return TGraphic{kind, std::move(file), std::move(*image)};
+  return Graphic{kind, std::move(file), std::move(*image)};
 }
 
-std::optional<TGraphic> loadGraphicFile(const std::string& path) {
+std::optional<Graphic> loadGraphicFile(const std::string& path) {
   std::string extension = utf8Name(utf8Path(path).extension());
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

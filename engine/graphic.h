@@ -16,17 +16,17 @@ std::string_view graphicClassName(GraphicKind kind);
 std::optional<GraphicKind> graphicKindOf(std::string_view className);
 
 // A picture: the complete file it was read from (what the library stores) and its pixels.
-struct TGraphic {
+struct Graphic {
   GraphicKind Kind = GraphicKind::Png;
   std::string File;
   ArgbImage Image;
 };
 
 // Nothing when the decoder rejects the file.
-std::optional<TGraphic> decodeGraphic(GraphicKind kind, std::string file);
+std::optional<Graphic> decodeGraphic(GraphicKind kind, std::string file);
 
 // A picture file, its format chosen by the extension (.bmp or .png, any case); nothing when the
 // extension is another, or the file cannot be read or decoded. path is a name for this system.
-std::optional<TGraphic> loadGraphicFile(const std::string& path);
+std::optional<Graphic> loadGraphicFile(const std::string& path);
 
 }  // namespace nk

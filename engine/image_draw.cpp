@@ -33,7 +33,7 @@ void TImageListItem::DrawColor4(int x, int y, float angle, float centerX, float 
            flipH, patternIndex, blendMode);
 }
 
-void TImageListItem::DrawRect(const TRect& rect, int x, int y, float angle, float centerX, float centerY,
+void TImageListItem::DrawRect(const IntRect& rect, int x, int y, float angle, float centerX, float centerY,
                               float scaleX, float scaleY, uint8_t r, uint8_t g, uint8_t b, uint8_t a,
                               bool flipV, bool flipH, int patternIndex, int blendMode) {
   const auto l = static_cast<float>(rect.Left + x), t = static_cast<float>(rect.Top + y);

@@ -24,23 +24,23 @@ std::string undecodedMessage(const TImageListCollection& items, const std::vecto
 
 }  // namespace
 
-void TImageListCollection::LoadFromFile(std::string_view path) {
+bool TImageListCollection::LoadFromFile(std::string_view path) {
   const std::optional<std::string> data = readWholeFile(path);
   if (!data) {
     messages_.showMessage("Cannot be loaded - file error or file crypted!");
-    return;
+    return false;
   }
-  LoadFromStream(*data);
+  return LoadFromStream(*data);
 }
 
-void TImageListCollection::LoadFromStream(std::string_view stream) {
+bool TImageListCollection::LoadFromStream(std::string_view stream) {
   Clear();
   std::optional<std::string> transformed;
   if (StreamTransform) {
     transformed = StreamTransform(stream);
     if (!transformed) {
       messages_.messageBox(kStreamError, "Error!");
-      return;
+      return false;
     }
     stream = *transformed;
   }
@@ -48,6 +48,7 @@ void TImageListCollection::LoadFromStream(std::string_view stream) {
   if (!read.undecodedPictures.empty())
     messages_.messageBox(undecodedMessage(*this, read.undecodedPictures), "Error!");
   if (!read.complete) messages_.messageBox(kStreamError, "Error!");
+  return read.complete && read.undecodedPictures.empty();
 }
 
 TImageListItem& TImageListCollection::Add() {

@@ -24,11 +24,12 @@ class TImageListCollection {
 
   Transform StreamTransform;
 
-  // path is the game's file name ("Data\data.oil"). An unreadable file leaves the items as they were.
-  void LoadFromFile(std::string_view path);
+  // path is the game's file name ("Data\data.oil"). An unreadable file leaves the items as they
+  // were. True when the whole library was read.
+  bool LoadFromFile(std::string_view path);
   // Replaces the items by those of a library file's bytes. On a parse failure the items read
-  // until then stay (the one being read with the properties it got).
-  void LoadFromStream(std::string_view stream);
+  // until then stay (the one being read with the properties it got). True when every item was read.
+  bool LoadFromStream(std::string_view stream);
 
   int Count() const { return static_cast<int>(items_.size()); }
   TImageListItem& Items(int index) { return *items_.at(static_cast<size_t>(index)); }

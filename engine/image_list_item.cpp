@@ -26,15 +26,15 @@ void TImageListItem::SetTileHeight(int32_t value) {
   PatternRows_ = tilesIn(PictureHeight_, TileHeight_);
 }
 
-void TImageListItem::AssignPicture(const TGraphic& graphic) {
+void TImageListItem::AssignPicture(const Graphic& graphic) {
   Picture = graphic;
   PictureWidth_ = graphic.Image.width;
   PictureHeight_ = graphic.Image.height;
   SetTileWidth(PictureWidth_);
   SetTileHeight(PictureHeight_);
   if (TextureWidth_ < 2) {
-    TextureWidth_ = PowerOfTwoAtLeast(PictureWidth_);
-    TextureHeight_ = PowerOfTwoAtLeast(PictureHeight_);
+    TextureWidth_ = powerOfTwoAtLeast(PictureWidth_);
+    TextureHeight_ = powerOfTwoAtLeast(PictureHeight_);
   }
 }
 
@@ -56,11 +56,11 @@ std::vector<uint32_t> TImageListItem::KeyedPixels() const {
 std::vector<uint32_t> TImageListItem::keyed(std::vector<uint32_t> pixels) const {
   if (pixels.empty()) {
     // A texture was made before and took the decoded copy's place; the file is still here.
-    if (std::optional<TGraphic> again = decodeGraphic(Picture->Kind, Picture->File))
+    if (std::optional<Graphic> again = decodeGraphic(Picture->Kind, Picture->File))
       pixels = std::move(again->Image.pixels);
   }
   if (Transparent) {
-    const uint32_t key = StoredColorToARGB(TransparentColor, 0xFF);
+    const uint32_t key = storedColorToARGB(TransparentColor, 0xFF);
     std::replace(pixels.begin(), pixels.end(), key, 0u);
   }
   return pixels;

@@ -30,9 +30,9 @@ class TImageListItem {
  public:
   // Stored in the library file. Name and Filepath are Windows-1251.
   std::string Name;
-  std::optional<TGraphic> Picture;
+  std::optional<Graphic> Picture;
   std::string Filepath;  // a picture file read at every CreateTexture instead of Picture
-  TColor TransparentColor = 0;
+  StoredColor TransparentColor = 0;
   bool Transparent = false;  // opaque pixels of TransparentColor become transparent black
 
   int32_t TileWidth() const { return TileWidth_; }
@@ -41,7 +41,7 @@ class TImageListItem {
   void SetTileWidth(int32_t value);
   void SetTileHeight(int32_t value);
   // A picture given at run time: its size becomes the tile size, and the texture size is estimated.
-  void AssignPicture(const TGraphic& graphic);
+  void AssignPicture(const Graphic& graphic);
   // Copies what the file stores.
   void Assign(const TImageListItem& source);
 
@@ -57,7 +57,7 @@ class TImageListItem {
   TextureId Texture() const { return Texture_ ? Texture_->id() : 0; }
   // Whether the texture's pixel is non-zero after the colour key; false outside the picture or
   // without a texture.
-  bool Solid(int column, int row) const { return Mask_.Solid(column, row); }
+  bool Solid(int column, int row) const { return Mask_.solid(column, row); }
 
   // Picture's pixels with the colour key applied when Transparent; empty without a picture. Making
   // the texture drops the picture's decoded pixels; they are decoded again from its file here.
@@ -82,7 +82,7 @@ class TImageListItem {
                   uint32_t color1, uint32_t color2, uint32_t color3, uint32_t color4, bool flipV, bool flipH,
                   int patternIndex, int blendMode);
   // Stretched to rect moved by (x, y).
-  void DrawRect(const TRect& rect, int x, int y, float angle, float centerX, float centerY, float scaleX,
+  void DrawRect(const IntRect& rect, int x, int y, float angle, float centerX, float centerY, float scaleX,
                 float scaleY, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool flipV, bool flipH,
                 int patternIndex, int blendMode);
   // Additive sets the device's destination factor to one (else one minus source alpha) directly,

@@ -14,6 +14,6 @@ constexpr int32_t MulDiv(int32_t a, int32_t b, int32_t c) {
 }
 
 // A font size in points as pixels on a 96 dots-per-inch screen.
-constexpr int32_t PointsToPixels(int32_t points) { return MulDiv(points, 96, 72); }
+constexpr int32_t pointsToPixels(int32_t points) { return MulDiv(points, 96, 72); }
 
 }  // namespace nk

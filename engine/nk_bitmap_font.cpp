@@ -6,9 +6,9 @@
 #include "engine/color.h"
 #include "engine/mul_div.h"
 #include "engine/nk_image_list.h"
-#include "engine/nk_round.h"
 #include "engine/nk_screen.h"
 #include "engine/power_of_two.h"
+#include "engine/rounding.h"
 
 namespace nk {
 namespace {
@@ -22,7 +22,7 @@ TNkBitmapFont::TNkBitmapFont() { map_.fill(-1); }
 
 TNkBitmapFont::~TNkBitmapFont() = default;
 
-const std::string& TNkBitmapFont::DefaultCharacters() { return GameCharacters(); }
+const std::string& TNkBitmapFont::DefaultCharacters() { return gameCharacters(); }
 
 void TNkBitmapFont::SetNkScreen(TNkScreen& screen) {
   screen_ = &screen;
@@ -51,9 +51,9 @@ void TNkBitmapFont::SetNkImageIndex(int index) {
   cellWidth_ = item.TileWidth();
   cellHeight_ = item.TileHeight();
   const int textureWidth =
-      item.TextureWidth() >= 2 ? item.TextureWidth() : PowerOfTwoAtLeast(item.PictureWidth());
+      item.TextureWidth() >= 2 ? item.TextureWidth() : powerOfTwoAtLeast(item.PictureWidth());
   const int textureHeight =
-      item.TextureHeight() >= 2 ? item.TextureHeight() : PowerOfTwoAtLeast(item.PictureHeight());
+      item.TextureHeight() >= 2 ? item.TextureHeight() : powerOfTwoAtLeast(item.PictureHeight());
   const int columns = item.PatternColumns(), count = item.PatternCount();
   for (int s = 0; s < 256; ++s) {
     Slot& slot = slots_[static_cast<size_t>(s)];
@@ -101,15 +101,15 @@ void TNkBitmapFont::build(std::string_view faceName, std::string_view characters
   ownAtlas_ = false;
   fontName_ = faceName;
   sizeFactor_ = 1.0f;
-  const FontStyle style = BitmapFontStyle(flags);
+  const FontStyle style = bitmapFontStyle(flags);
   const std::string_view set = characters.empty() ? std::string_view(DefaultCharacters()) : characters;
-  int side = AtlasSide(flags, static_cast<int>(std::min<size_t>(set.size(), 255)), pointSize);
+  int side = atlasSide(flags, static_cast<int>(std::min<size_t>(set.size(), 255)), pointSize);
   auto open = [&] {
     return FontRasterizer::open(faceName, MulDiv(pointSize, static_cast<int>(96 * sizeFactor_), 72), style);
   };
   std::unique_ptr<FontRasterizer> face = open();
   // A face wider than the size rule expects gets a bigger atlas instead of glyphs off its edge.
-  while (face && side < kLargestAtlas && !LayoutAtlas(*face, set, flags, side).fits) side *= 2;
+  while (face && side < kLargestAtlas && !layoutAtlas(*face, set, flags, side).fits) side *= 2;
   if (device_ != nullptr && device_->maxTextureSize() < side) {
     sizeFactor_ = static_cast<float>(device_->maxTextureSize()) / static_cast<float>(side);
     side = device_->maxTextureSize();
@@ -122,8 +122,8 @@ void TNkBitmapFont::build(std::string_view faceName, std::string_view characters
   textureSize_ = side;
   if (!face) return;
 
-  const AtlasLayout layout = LayoutAtlas(*face, set, flags, side);
-  device_->updateTexture(id, PaintAtlas(*face, layout, side).data());
+  const AtlasLayout layout = layoutAtlas(*face, set, flags, side);
+  device_->updateTexture(id, paintAtlas(*face, layout, side).data());
   cellWidth_ = layout.cellWidth;
   cellHeight_ = layout.cellHeight;
   slots_.fill(Slot{});
@@ -165,8 +165,8 @@ void TNkBitmapFont::TextOut(int x, int y, float angle, float scaleX, float scale
   screen_->BindTexture(texture);
   int px = x, py = y;
   if (PositionMode == pmCenter) {
-    py = y - NkRound(cellHeight_ * 0.25);
-    px = x - NkRound(static_cast<double>(text.size()) * 0.5 * cellWidth_);
+    py = y - roundHalfAway(cellHeight_ * 0.25);
+    px = x - roundHalfAway(static_cast<double>(text.size()) * 0.5 * cellWidth_);
   }
   if (blendMode != -1) screen_->SetBlendMode(blendMode);
   // An atlas the device made smaller is drawn back up to the size asked for.
@@ -203,14 +203,16 @@ int TNkBitmapFont::TextWidth(std::string_view text) const {
   int width = 0;
   for (char ch : text) {
     const int slot = map_[static_cast<unsigned char>(ch)];
-    if (slot != -1) width += NkRound(slots_[static_cast<size_t>(slot)].width * ScaleX / sizeFactor_);
+    if (slot != -1) width += roundHalfAway(slots_[static_cast<size_t>(slot)].width * ScaleX / sizeFactor_);
   }
   return width == 0 ? 1 : width;
 }
 
-int TNkBitmapFont::TextHeight() const { return std::max(1, NkRound(cellHeight_ * ScaleY / sizeFactor_)); }
+int TNkBitmapFont::TextHeight() const {
+  return std::max(1, roundHalfAway(cellHeight_ * ScaleY / sizeFactor_));
+}
 
-int TNkBitmapFont::CharHeight() const { return NkRound(cellHeight_ / sizeFactor_); }
+int TNkBitmapFont::CharHeight() const { return roundHalfAway(cellHeight_ / sizeFactor_); }
 
 void TNkBitmapFont::InitDevice() {
   if (screen_ == nullptr || screen_->Device() == nullptr) return;

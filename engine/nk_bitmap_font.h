@@ -15,7 +15,7 @@ namespace nk {
 class TNkScreen;
 class TNkImageList;
 
-enum TPositionMode { pmTopLeft, pmCenter };
+enum TextPosition { pmTopLeft, pmCenter };
 
 // Text as one textured quad per character, from a glyph atlas: the patterns of a library picture
 // (slot k is glyph k of Characters), or a texture rendered from a system font (slots indexed by
@@ -61,7 +61,7 @@ class TNkBitmapFont {
   float Rotation = 0;
   float CharRotation = 0;  // degrees, each glyph about its own centre
   int Spacing = 0;         // extra pixels after every character
-  TPositionMode PositionMode = pmTopLeft;
+  TextPosition PositionMode = pmTopLeft;
 
   // Renders the atlas from a system font (flags: BitmapFontFlag). Point size to pixels as on a
   // 96 dots-per-inch screen. When the face cannot be made, the glyph tables stay as they were.

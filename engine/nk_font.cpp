@@ -46,7 +46,7 @@ void TNkFont::InitDevice() {
   auto it = atlases_.find(key);
   if (it == atlases_.end()) {
     // A face that cannot be made is not tried again for every reset.
-    it = atlases_.emplace(key, TextAtlas::build(faceName_, PointsToPixels(size_), style_)).first;
+    it = atlases_.emplace(key, TextAtlas::build(faceName_, pointsToPixels(size_), style_)).first;
   }
   measuringFont_ = it->second.get();
   if (screen_ != nullptr && screen_->Device() != nullptr) {
@@ -72,7 +72,7 @@ void TNkFont::TextOutColor(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_
   const BlendFactors saved = screen_->Blend();
   screen_->SetBlend({BlendFactor::SrcAlpha, BlendFactor::InvSrcAlpha});
   screen_->BindTexture(texture);
-  ForEachLine(text, [&](std::string_view line, int index) {
+  forEachLine(text, [&](std::string_view line, int index) {
     int pen = x;
     const int top = y + index * atlas.lineHeight();
     for (char ch : line) {
@@ -100,7 +100,7 @@ void TNkFont::TextOutColor(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_
 int TNkFont::TextWidth(std::string_view text) const {
   if (measuringFont_ == nullptr) return 0;
   int widest = 0;
-  ForEachLine(text, [&](std::string_view line, int) {
+  forEachLine(text, [&](std::string_view line, int) {
     int width = 0;
     for (char ch : line) width += measuringFont_->glyph(static_cast<unsigned char>(ch)).advance;
     widest = std::max(widest, width);
@@ -111,7 +111,7 @@ int TNkFont::TextWidth(std::string_view text) const {
 int TNkFont::TextHeight(std::string_view text) const {
   if (measuringFont_ == nullptr) return 0;
   int lines = 0;
-  ForEachLine(text, [&](std::string_view, int) { ++lines; });
+  forEachLine(text, [&](std::string_view, int) { ++lines; });
   return lines * measuringFont_->lineHeight();
 }
 

@@ -108,7 +108,7 @@ void TNkScreen::applyBlend() { host_.device().setBlend(src_, dst_); }
 
 void TNkScreen::SetBlendMode(int mode) {
   if (mode == -1 || mode == blendMode_) return;
-  const BlendFactors f = BlendModeFactors(mode);
+  const BlendFactors f = blendModeFactors(mode);
   src_ = f.src;
   dst_ = f.dst;
   blendMode_ = mode;

@@ -9,8 +9,8 @@
 
 namespace nk {
 
-enum TPool { plManaged, plDefault };
-enum TRenderMode { rmHardware, rmReference, rmSoftware };
+enum ResourcePool { plManaged, plDefault };
+enum RendererKind { rmHardware, rmReference, rmSoftware };
 
 // The screen: brackets frames on the window's device, applies the screen-wide colour and transform
 // to every quad, keeps the blend mode, survives a lost device, and switches full screen.
@@ -32,13 +32,13 @@ class TNkScreen {
   TNkScreen(const TNkScreen&) = delete;
   TNkScreen& operator=(const TNkScreen&) = delete;
 
-  TPool Pool = plManaged;
+  ResourcePool Pool = plManaged;
   float ScaleX = 1.0f, ScaleY = 1.0f;
   int CenterX = 0, CenterY = 0;
   int OffsetX = 0, OffsetY = 0;
   float Rotation = 0;
   bool ShowMouseCursor = true;
-  TRenderMode RenderMode = rmHardware;
+  RendererKind RenderMode = rmHardware;
   int Width = 800, Height = 600;
   bool ZBuffer = true;
   bool FullScreen = false;

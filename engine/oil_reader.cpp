@@ -97,10 +97,10 @@ std::string readText(Cursor& in) {
   }
 }
 
-TColor readColor(Cursor& in) {
+StoredColor readColor(Cursor& in) {
   const uint8_t tag = in.byte();
   if (tag != kIdent) return readInteger(in, tag);
-  const std::optional<TColor> color = IdentToColor(in.shortString());
+  const std::optional<StoredColor> color = identToColor(in.shortString());
   if (!color) throw Corrupt{};
   return *color;
 }
@@ -121,13 +121,13 @@ bool readBoolean(Cursor& in) {
 
 // The picture block: graphic class name, then the file. A block whose own layout is broken is
 // corrupt; a file the decoder rejects, or a class we do not know, leaves the item without a picture.
-std::optional<TGraphic> readPicture(Cursor& in, bool& undecoded) {
+std::optional<Graphic> readPicture(Cursor& in, bool& undecoded) {
   if (in.byte() != kBinary) throw Corrupt{};
   Cursor block(in.take(in.count()));
   const std::optional<GraphicKind> kind = graphicKindOf(block.shortString());
   if (!kind) return std::nullopt;
   const std::string_view file = *kind == GraphicKind::Bitmap ? block.take(block.count()) : block.rest();
-  std::optional<TGraphic> picture = decodeGraphic(*kind, std::string(file));
+  std::optional<Graphic> picture = decodeGraphic(*kind, std::string(file));
   undecoded = !picture;
   return picture;
 }

@@ -43,7 +43,7 @@ class Writer {
   std::string out_;
 };
 
-std::string pictureBlock(const TGraphic& graphic) {
+std::string pictureBlock(const Graphic& graphic) {
   Writer block;
   block.shortString(graphicClassName(graphic.Kind));
   if (graphic.Kind == GraphicKind::Bitmap) block.littleEndian(static_cast<uint32_t>(graphic.File.size()), 4);
@@ -62,7 +62,7 @@ void writeItem(Writer& out, const TImageListItem& item) {
   out.shortString("TileHeight"), out.integer(item.TileHeight());
   out.shortString("TileWidth"), out.integer(item.TileWidth());
   out.shortString("TransparentColor");
-  if (const std::optional<std::string_view> name = ColorToIdent(item.TransparentColor)) {
+  if (const std::optional<std::string_view> name = colorToIdent(item.TransparentColor)) {
     out.byte(kIdent), out.shortString(*name);
   } else {
     out.integer(item.TransparentColor);

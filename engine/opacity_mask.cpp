@@ -12,7 +12,7 @@ OpacityMask::OpacityMask(const std::vector<uint32_t>& pixels, int width) {
   for (size_t i = 0; i < bits_.size(); ++i) bits_[i] = pixels[i] != 0;
 }
 
-bool OpacityMask::Solid(int column, int row) const {
+bool OpacityMask::solid(int column, int row) const {
   if (column < 0 || row < 0 || column >= width_ || row >= height_) return false;
   return bits_[static_cast<size_t>(row) * static_cast<size_t>(width_) + static_cast<size_t>(column)];
 }

@@ -13,7 +13,7 @@ class OpacityMask {
   OpacityMask(const std::vector<uint32_t>& pixels, int width);
 
   // False outside the picture.
-  bool Solid(int column, int row) const;
+  bool solid(int column, int row) const;
 
  private:
   int width_ = 0;

@@ -4,7 +4,7 @@
 namespace nk {
 
 // A rectangle in pixels; Right and Bottom are exclusive.
-struct TRect {
+struct IntRect {
   int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
 };
 

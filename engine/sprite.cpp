@@ -4,8 +4,8 @@
 
 #include "engine/color.h"
 #include "engine/image_list_item.h"
-#include "engine/nk_round.h"
 #include "engine/nk_sprite.h"
+#include "engine/rounding.h"
 
 namespace nk {
 namespace {
@@ -65,7 +65,7 @@ void TSprite::SetX(float x) {
   X = x;
   X2 = X3 = x + static_cast<float>(Width);
   X4 = x;
-  Left = NkRound(x);
+  Left = roundHalfAway(x);
   Right = Left + Width;
   MidX = static_cast<float>(Width) / 2 + x;
 }
@@ -74,7 +74,7 @@ void TSprite::SetY(float y) {
   Y = y;
   Y2 = y;
   Y3 = Y4 = y + static_cast<float>(Height);
-  Top = NkRound(y);
+  Top = roundHalfAway(y);
   Bottom = Top + Height;
   MidY = static_cast<float>(Height) / 2 + y;
 }
@@ -185,10 +185,10 @@ void TSprite::Draw() {
     Engine.Messages().messageBox("No NkImageList assigned to sprite!", "Error");
     return;
   }
-  int sx = NkRound(X + OffsetX), sy = NkRound(Y + OffsetY);
+  int sx = roundHalfAway(X + OffsetX), sy = roundHalfAway(Y + OffsetY);
   if (!ScreenFixed) {
-    sx = NkRound(static_cast<float>(sx) - Engine.WorldX);
-    sy = NkRound(static_cast<float>(sy) - Engine.WorldY);
+    sx = roundHalfAway(static_cast<float>(sx) - Engine.WorldX);
+    sy = roundHalfAway(static_cast<float>(sy) - Engine.WorldY);
   }
   if (Engine.DrawAreaX1 != 0 || Engine.DrawAreaY1 != 0 || Engine.DrawAreaX2 != 0 || Engine.DrawAreaY2 != 0) {
     if (!(Engine.DrawAreaX1 <= sx + Width && sx <= Engine.DrawAreaX2 && Engine.DrawAreaY1 <= sy + Height &&
@@ -240,7 +240,7 @@ void TSimpleAnimSprite::Move(float delta) {
       }
     }
   }
-  PatternIndex = NkRound(AnimPos);
+  PatternIndex = roundHalfAway(AnimPos);
 }
 
 }  // namespace nk

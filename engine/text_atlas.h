@@ -45,7 +45,7 @@ class TextAtlas {
 
 // Calls line(text of the line, index) for each line; CR LF, LF and CR each end one.
 template <typename LineFn>
-void ForEachLine(std::string_view text, LineFn line) {
+void forEachLine(std::string_view text, LineFn line) {
   size_t start = 0;
   int index = 0;
   for (size_t i = 0; i <= text.size(); ++i) {

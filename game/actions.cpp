@@ -33,18 +33,18 @@ ActionEnd ActionTick::finish(Action action, bool showFully) const {
   if (showFully) player.SetAlpha(255);
   player.Collide = player.PixelCheck = true;
   player.AtDoor = player.AtStairsUp = player.AtStairsDown = player.AtLift = false;
-  ClearKeyReleased(context.game);
+  clearKeyReleased(context.game);
   return ActionEnd::BackToPlay;
 }
 
 ActionEnd ActionTick::finishTaking(Action action) const {
   context.play.action(action) = 0;
-  ClearKeyReleased(context.game);
+  clearKeyReleased(context.game);
   return ActionEnd::BackToPlay;
 }
 
-ActionEnd RunActionTick(const ActionContext& context) {
-  TPlayState& play = context.play;
+ActionEnd runActionTick(const ActionContext& context) {
+  PlayState& play = context.play;
   size_t running = 0;
   while (running < kActionCount && play.actions[running] == 0) ++running;
   // Nothing to animate: give the tick back to the rules rather than stall.

@@ -10,10 +10,10 @@ struct World;
 
 // What the burglar's actions work on.
 struct ActionContext {
-  TPlayState& play;
+  PlayState& play;
   LevelBuilder& builder;
   const World& world;
-  TGameState& game;
+  AppState& game;
   SoundBoard& sounds;
 };
 
@@ -27,6 +27,6 @@ enum class ActionEnd {
 
 // One tick of the running action, the first set flag in the actions' order, at the tick
 // play.stateCounter; counting the tick is the caller's.
-ActionEnd RunActionTick(const ActionContext& context);
+ActionEnd runActionTick(const ActionContext& context);
 
 }  // namespace nk

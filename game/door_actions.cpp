@@ -13,7 +13,7 @@ ActionEnd walkThroughDoor(const ActionTick& now, Action which) {
   if (now.tick <= kWalkFadeOutTo && player.Alpha > 0) now.fadeOut();
   if (now.tick == kWalkChangesRoom) {
     now.changeRoom(player.Column + (back ? -1 : 1), player.Row);
-    now.context.builder.ScrollWorld(back ? player.RoomPosition + 71 : player.RoomPosition - 200, 0);
+    now.context.builder.scrollWorld(back ? player.RoomPosition + 71 : player.RoomPosition - 200, 0);
     TBackDoor& backDoor = *now.context.play.backDoor;
     backDoor.SetX(backDoor.X + (back ? -200.0f : 200.0f));
     player.Column += back ? -1 : 1;
@@ -32,7 +32,7 @@ namespace {
 
 // The door is open: the one on the right in his room, or the one on the left seen as his back door.
 void openTheDoor(const ActionTick& now, bool back) {
-  TPlayState& play = now.context.play;
+  PlayState& play = now.context.play;
   if (back) {
     play.grid.cell(now.player.Column - 1, now.player.Row).stored.doorOpen = 1;
     play.backDoor->SetPatternIndex(2);
@@ -55,7 +55,7 @@ ActionEnd openDoor(const ActionTick& now, Action which) {
   const bool back = which == Action::OpenBackDoor;
   lookRound(now);
   if (now.tick == kDoorSound) {
-    now.context.sounds.PlayEffect("opendoor");
+    now.context.sounds.playEffect("opendoor");
     now.player.SetImage(now.context.world.image("vor_idet"));
     if (!back) now.player.SetPatternIndex(0);
   }
@@ -68,7 +68,7 @@ ActionEnd openDoorWithKey(const ActionTick& now, Action which) {
   if (now.tick == kKeyTaken) now.look("vor_openwithkey", 0);
   now.stepFrame(kKeyTurnsFrom, kKeyTurnsTo, kDoorFrameEvery);
   if (now.tick == kKeySound) {
-    now.context.sounds.PlayEffect("openwithkey");
+    now.context.sounds.playEffect("openwithkey");
     now.look("vor_idet", 0);
   }
   if (now.tick != kOpenDoorWithKeyEnd) return ActionEnd::Running;
@@ -77,7 +77,7 @@ ActionEnd openDoorWithKey(const ActionTick& now, Action which) {
 }
 
 ActionEnd missingKey(const ActionTick& now) {
-  TPlayState& play = now.context.play;
+  PlayState& play = now.context.play;
   if (now.tick == 0) play.think = new TThink(now.context.world, now.player);
   if (now.tick >= 1 && now.tick <= kThinkFadeInTo && play.think != nullptr) {
     play.think->SetAlpha(play.think->Alpha + 2);

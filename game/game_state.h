@@ -10,8 +10,8 @@
 namespace nk {
 
 // The application's state for the whole run. Texts are Windows-1251.
-struct TGameState {
-  Screen ScreenState = Screen::Title;
+struct AppState {
+  nk::ScreenState ScreenState = nk::ScreenState::Title;
   bool FullScreen = false;         // display mode wanted; Config.cfg line 1
   bool MusicOn = true;             // line 2
   bool SoundOn = true;             // line 3
@@ -20,8 +20,8 @@ struct TGameState {
   bool SavedSoundOn = true;
   std::string PlayerName;  // line 4
   std::string SavedPlayerName;
-  std::string HiscoreName;                     // line 5
-  THiScoreTable HiScores = DefaultHiScores();  // lines 6 .. 25
+  std::string HiscoreName;                    // line 5
+  HiScoreTable HiScores = defaultHiScores();  // lines 6 .. 25
   int32_t Score = 0;
   int32_t Lives = 0;  // the main menu sets 3
   int32_t Level = 1;
@@ -38,11 +38,11 @@ struct TGameState {
 
 // Keys act on release: whether this one was released since it was last acted on. Taking it
 // clears it.
-inline bool TakeReleased(TGameState& state, int key) {
+inline bool takeReleased(AppState& state, int key) {
   return std::exchange(state.KeyReleased[static_cast<size_t>(key)], false);
 }
 
 // Forgets every release, so that none is acted on twice.
-inline void ClearKeyReleased(TGameState& state) { state.KeyReleased.fill(false); }
+inline void clearKeyReleased(AppState& state) { state.KeyReleased.fill(false); }
 
 }  // namespace nk

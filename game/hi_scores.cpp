@@ -4,8 +4,8 @@
 
 namespace nk {
 
-THiScoreTable DefaultHiScores() {
-  THiScoreTable table;
+HiScoreTable defaultHiScores() {
+  HiScoreTable table;
   for (int i = 1; i <= 10; ++i) {
     THiScoreEntry& e = table[static_cast<size_t>(i)];
     e.Place = std::to_string(i);
@@ -15,9 +15,9 @@ THiScoreTable DefaultHiScores() {
   return table;
 }
 
-void ResetHiScores(THiScoreTable& table) { table = DefaultHiScores(); }
+void ResetHiScores(HiScoreTable& table) { table = defaultHiScores(); }
 
-int32_t HiScoreValue(const std::string& score) {
+int32_t hiScoreValue(const std::string& score) {
   const char* first = score.data();
   const char* last = first + score.size();
   int32_t value = 0;

@@ -13,14 +13,14 @@ struct THiScoreEntry {
 };
 
 // Index 1 is the best, 10 the last; index 0 is unused so the ranks read as in the game.
-using THiScoreTable = std::array<THiScoreEntry, 11>;
+using HiScoreTable = std::array<THiScoreEntry, 11>;
 
 // "Anonymous" on every row, scores 9100, 8100, ... 100.
-THiScoreTable DefaultHiScores();
-void ResetHiScores(THiScoreTable& table);
+HiScoreTable defaultHiScores();
+void ResetHiScores(HiScoreTable& table);
 
 // A stored score as a number. Config.cfg can be edited or damaged, so anything that is not a
 // decimal int32 ranks as 0 instead of failing.
-int32_t HiScoreValue(const std::string& score);
+int32_t hiScoreValue(const std::string& score);
 
 }  // namespace nk

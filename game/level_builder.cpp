@@ -50,7 +50,7 @@ LevelOffsets offsetsFor(int level) {
 
 }  // namespace
 
-bool TPlayState::busy() const {
+bool PlayState::busy() const {
   for (uint8_t running : actions) {
     if (running != 0) return true;
   }
@@ -92,7 +92,7 @@ void LevelBuilder::Build(const LevelFile& file, const LevelConstants& constants)
   }
   for (int32_t row = 0; row <= grid.lastRow; ++row) {
     for (int32_t column = 0; column <= grid.columnCount; ++column) {
-      if (grid.cell(column, row).stored.lit != 0) BuildCell(column, row);
+      if (grid.cell(column, row).stored.lit != 0) buildCell(column, row);
     }
   }
   buildBackground();
@@ -111,7 +111,7 @@ void LevelBuilder::buildInterior(TLevelCell& cell, int x, int y) {
   }
 }
 
-void LevelBuilder::BuildCell(int32_t column, int32_t row) {
+void LevelBuilder::buildCell(int32_t column, int32_t row) {
   TLevelGrid& grid = play_.grid;
   TLevelCell& cell = grid.cell(column, row);
   const LevelCellRecord& stored = cell.stored;
@@ -149,7 +149,7 @@ void LevelBuilder::BuildCell(int32_t column, int32_t row) {
     const int kind = slot < 2 ? slot : (random_.random(5) < 3 ? 3 : 2);
     cell.money[static_cast<size_t>(slot)] = new TMoney(world_, mx, my, kind);
   }
-  ForEachObject(cell, [&](TSprite& sprite) { sprite.Visible = stored.lit != 0; });
+  forEachObject(cell, [&](TSprite& sprite) { sprite.Visible = stored.lit != 0; });
 }
 
 void LevelBuilder::buildBackground() {
@@ -170,7 +170,7 @@ void LevelBuilder::buildBackground() {
   }
 }
 
-void LevelBuilder::ForEachObject(const TLevelCell& cell, const std::function<void(TSprite&)>& visit) {
+void LevelBuilder::forEachObject(const TLevelCell& cell, const std::function<void(TSprite&)>& visit) {
   auto maybe = [&](TSprite* sprite) {
     if (sprite != nullptr) visit(*sprite);
   };
@@ -187,7 +187,7 @@ void LevelBuilder::ForEachObject(const TLevelCell& cell, const std::function<voi
   for (TMoney* money : cell.money) maybe(money);
 }
 
-void LevelBuilder::ForgetObjects(TLevelCell& cell) {
+void LevelBuilder::forgetObjects(TLevelCell& cell) {
   cell.interior = {};
   cell.door = nullptr, cell.stairsUp = cell.stairsDown = nullptr, cell.lift = nullptr,
   cell.keyBoard = nullptr;
@@ -199,8 +199,8 @@ void LevelBuilder::ForgetObjects(TLevelCell& cell) {
 }
 
 void LevelBuilder::markCellDead(TLevelCell& cell) {
-  ForEachObject(cell, [](TSprite& sprite) { sprite.Dead(); });
-  ForgetObjects(cell);
+  forEachObject(cell, [](TSprite& sprite) { sprite.Dead(); });
+  forgetObjects(cell);
 }
 
 void LevelBuilder::setBackDoorFrame(int32_t column, int32_t row) {
@@ -222,7 +222,7 @@ void LevelBuilder::Reveal(int32_t column, int32_t row) {
   cell.stored.lit = 1;
   markCellDead(cell);  // a room is never built twice
   world_.sprites.Dead();
-  BuildCell(column, row);
+  buildCell(column, row);
   if (Tmapsurf* wall = grid.walls[row][column]) wall->SetPatternIndex(2);
   if (cell.guard != nullptr && play_.player != nullptr) {
     cell.guard->Visible = true;
@@ -242,7 +242,7 @@ void LevelBuilder::Conceal(int32_t column, int32_t row) {
   world_.sprites.Dead();
 }
 
-void LevelBuilder::ScrollWorld(int32_t dx, int32_t dy) {
+void LevelBuilder::scrollWorld(int32_t dx, int32_t dy) {
   TLevelGrid& grid = play_.grid;
   grid.originX += dx;
   grid.originY += dy;
@@ -255,12 +255,12 @@ void LevelBuilder::ScrollWorld(int32_t dx, int32_t dy) {
   for (int32_t row = 0; row <= grid.lastRow; ++row) {
     for (int32_t column = 0; column <= grid.columnCount; ++column) {
       if (Tmapsurf* wall = grid.walls[row][column]) move(*wall);
-      if (grid.cell(column, row).stored.lit != 0) ForEachObject(grid.cell(column, row), move);
+      if (grid.cell(column, row).stored.lit != 0) forEachObject(grid.cell(column, row), move);
     }
   }
 }
 
-void LevelBuilder::TearDown() {
+void LevelBuilder::tearDown() {
   TLevelGrid& grid = play_.grid;
   for (TFonCell* fon : play_.fonCells) fon->Dead();
   play_.fonCells.clear();

@@ -14,22 +14,22 @@ class TSprite;
 // rooms, scrolling the world under the burglar, and taking it all down again.
 class LevelBuilder {
  public:
-  LevelBuilder(const World& world, TPlayState& play, Random& random)
+  LevelBuilder(const World& world, PlayState& play, Random& random)
       : world_(world), play_(play), random_(random) {}
 
   // The house of a level file: cells, back door, walls, the lit rooms' objects and the scenery.
   void Build(const LevelFile& file, const LevelConstants& constants);
-  void BuildCell(int32_t column, int32_t row);
+  void buildCell(int32_t column, int32_t row);
   void Reveal(int32_t column, int32_t row);
   void Conceal(int32_t column, int32_t row);
-  void ScrollWorld(int32_t dx, int32_t dy);
+  void scrollWorld(int32_t dx, int32_t dy);
   // Frees every sprite of the level: objects, walls, scenery, panel, key icons, burglar, back door
   // and his thought bubble.
-  void TearDown();
+  void tearDown();
 
   // Every object a cell has while lit, and forgetting them once the engine freed them.
-  static void ForEachObject(const TLevelCell& cell, const std::function<void(TSprite&)>& visit);
-  static void ForgetObjects(TLevelCell& cell);
+  static void forEachObject(const TLevelCell& cell, const std::function<void(TSprite&)>& visit);
+  static void forgetObjects(TLevelCell& cell);
 
  private:
   void buildInterior(TLevelCell& cell, int x, int y);
@@ -39,7 +39,7 @@ class LevelBuilder {
   int32_t randomDarkFrame() { return 3 + random_.random(5); }
 
   const World& world_;
-  TPlayState& play_;
+  PlayState& play_;
   Random& random_;
 };
 

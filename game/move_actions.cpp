@@ -34,7 +34,7 @@ ActionEnd rideLift(const ActionTick& now) {
   TBackDoor& backDoor = *now.context.play.backDoor;
   backDoor.SetX(backDoor.X - 200.0f * static_cast<float>(dc));
   backDoor.SetY(backDoor.Y - 200.0f * static_cast<float>(dr));
-  now.context.builder.ScrollWorld(200 * dc, 200 * dr);
+  now.context.builder.scrollWorld(200 * dc, 200 * dr);
   player.Column = column;
   player.Row = row;
   now.context.play.action(Action::RideLift) = 0;
@@ -64,7 +64,7 @@ void alignWithStairs(const ActionTick& now, const TStairs* stairs) {
   TPlayer& player = now.player;
   const double offset = stairs == nullptr ? 0.0 : player.X - stairs->X + (player.FacingLeft ? 5.0 : -15.0);
   const auto shift = static_cast<int32_t>(std::lround(offset));
-  now.context.builder.ScrollWorld(shift, 0);
+  now.context.builder.scrollWorld(shift, 0);
   player.RoomPosition -= shift;
 }
 
@@ -88,7 +88,7 @@ ActionEnd climb(const ActionTick& now, Action which) {
     now.changeRoom(player.Column, player.Row + ticks.dy);
     TBackDoor& backDoor = *now.context.play.backDoor;
     backDoor.SetY(backDoor.Y + 200.0f * static_cast<float>(ticks.dy));
-    now.context.builder.ScrollWorld(0, -200 * ticks.dy);
+    now.context.builder.scrollWorld(0, -200 * ticks.dy);
     player.SetY(ticks.arriveY);
     player.Row += ticks.dy;
   }

@@ -8,7 +8,7 @@
 
 namespace nk {
 
-PlayCommand TakePlayCommand(std::array<bool, 256>& keyReleased, bool rightHeld, bool leftHeld) {
+PlayCommand takePlayCommand(std::array<bool, 256>& keyReleased, bool rightHeld, bool leftHeld) {
   auto take = [&](int key) { return std::exchange(keyReleased[static_cast<size_t>(key)], false); };
   if (take(vk::Escape)) return PlayCommand::Quit;
   if (rightHeld || leftHeld) return PlayCommand::Walk;
@@ -37,7 +37,7 @@ Action openingOf(const TLevelCell& doorCell, const TPlayer& p, Action plain, Act
 
 }  // namespace
 
-std::optional<Action> UseAction(const TPlayer& p, TLevelGrid& grid) {
+std::optional<Action> useAction(const TPlayer& p, TLevelGrid& grid) {
   const TLevelCell& cell = grid.cell(p.Column, p.Row);
   if (p.AtDoor && p.FacingRight) {
     if (cell.stored.doorOpen == 0) return openingOf(cell, p, Action::OpenDoor, Action::OpenDoorWithKey);
@@ -58,7 +58,7 @@ std::optional<Action> UseAction(const TPlayer& p, TLevelGrid& grid) {
   return std::nullopt;
 }
 
-std::optional<Action> TakeAction(const TPlayer& p) {
+std::optional<Action> takeAction(const TPlayer& p) {
   if (p.AtKey) return Action::TakeKey;
   if (p.AtMoney) return Action::TakeMoney;
   if (p.AtLifePrize) return Action::TakeLife;
@@ -67,13 +67,13 @@ std::optional<Action> TakeAction(const TPlayer& p) {
   return std::nullopt;
 }
 
-std::optional<Action> ClimbAction(const TPlayer& p, const TLevelGrid& grid, bool up) {
+std::optional<Action> climbAction(const TPlayer& p, const TLevelGrid& grid, bool up) {
   if (!(up ? p.AtStairsUp : p.AtStairsDown)) return std::nullopt;
   if (!grid.isRoom(p.Column, p.Row + (up ? -1 : 1))) return std::nullopt;
   return up ? Action::ClimbUp : Action::ClimbDown;
 }
 
-void RemoveThinkBubble(TPlayState& play, TNkSprite& sprites) {
+void removeThinkBubble(PlayState& play, TNkSprite& sprites) {
   if (!play.thinkShown) return;
   delete play.think;
   play.think = nullptr;

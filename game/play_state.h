@@ -44,7 +44,7 @@ static_assert(static_cast<size_t>(Action::OpenBackDoorWithKey) + 1 == kActionCou
               "every action has its flag and its name");
 
 // The level being played: the house and what play keeps track of. Sprites belong to the engine.
-struct TPlayState {
+struct PlayState {
   TLevelGrid grid;
   int32_t timeMinutes = 0, timeSeconds = 0;
   TPlayer* player = nullptr;

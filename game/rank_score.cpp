@@ -4,10 +4,10 @@
 
 namespace nk {
 
-void RankScore(TGameState& state) {
+void RankScore(AppState& state) {
   for (size_t i = 1; i < state.HiScores.size(); ++i) {
     THiScoreEntry& entry = state.HiScores[i];
-    if (HiScoreValue(entry.Score) > state.Score) continue;
+    if (hiScoreValue(entry.Score) > state.Score) continue;
     entry.Name = state.HiscoreName;
     entry.Score = std::to_string(state.Score);
     state.NewHiScore = true;

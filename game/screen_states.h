@@ -2,11 +2,12 @@
 // The screen states: every screen, dialog and phase of play. The numbers are fixed: the
 // snapshot shows them, and the menu cursor and several handlers tell screens apart by them.
 // 1, 4 and 10 are never used.
+#include <cstddef>
 #include <cstdint>
 
 namespace nk {
 
-enum class Screen : uint8_t {
+enum class ScreenState : uint8_t {
   QuitDialog = 0,      // "exit the game?" over the level, Yes gives the game up
   Title = 2,           // the first picture; any key opens the main menu
   MainMenu = 3,        // six buttons; entering it prepares a new game
@@ -26,5 +27,8 @@ enum class Screen : uint8_t {
   Laser = 19,          // caught by the laser
   ExitScreen = 20,     // the promotion screen on the way out
 };
+
+// One past the largest state: a table with a slot for every state.
+inline constexpr size_t kScreenStateSlots = 21;
 
 }  // namespace nk

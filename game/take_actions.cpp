@@ -11,7 +11,7 @@ namespace nk {
 
 ActionEnd takeKey(const ActionTick& now) {
   if (now.tick == 0) {
-    now.context.sounds.PlayEffect("takekey");
+    now.context.sounds.playEffect("takekey");
     now.look("vor_oglyad", 0);
   }
   now.stepFrame(1, kKeyLookRoundTo, kTakeFrameEvery);
@@ -51,7 +51,7 @@ ActionEnd takeThing(const ActionTick& now, Action which) {
   if (now.tick == 0) now.look("vor_take", 0);
   now.stepFrame(1, kThingReachTo, kTakeFrameEvery);
   if (now.tick != kTakeThingEnd) return ActionEnd::Running;
-  now.context.sounds.PlayEffect("takemoney");
+  now.context.sounds.playEffect("takemoney");
   now.look("vor_idet", 0);
   TLevelCell& cell = now.cell();
   if (which == Action::TakeMoney) {
@@ -71,7 +71,7 @@ ActionEnd takeThing(const ActionTick& now, Action which) {
 }
 
 ActionEnd crackSafe(const ActionTick& now) {
-  TPlayState& play = now.context.play;
+  PlayState& play = now.context.play;
   play.SafeTaken = true;
   if (now.tick == 0) now.look("vor_crush", 0);
   now.stepFrame(1, kCrackFramesTo, kCrackFrameEvery);
@@ -83,7 +83,7 @@ ActionEnd crackSafe(const ActionTick& now) {
   play.action(Action::CrackSafe) = 0;
   play.stateCounter = 0;
   now.context.game.Score += now.player.Money;
-  ClearKeyReleased(now.context.game);
+  clearKeyReleased(now.context.game);
   return ActionEnd::SafeCracked;
 }
 

@@ -5,14 +5,14 @@
 
 namespace nk {
 
-void WalkStep(TPlayer& p, const TLevelCell& room, LevelBuilder& builder, bool rightHeld, bool leftHeld) {
+void walkStep(TPlayer& p, const TLevelCell& room, LevelBuilder& builder, bool rightHeld, bool leftHeld) {
   if (rightHeld) {
     p.FacingRight = true;
     p.FacingLeft = false;
     p.FlipH = false;
     if (p.RoomPosition <= room.walkLimit) {
       p.AnimActive = true;
-      builder.ScrollWorld(-1, 0);
+      builder.scrollWorld(-1, 0);
       ++p.RoomPosition;
     }
   } else if (leftHeld) {
@@ -21,7 +21,7 @@ void WalkStep(TPlayer& p, const TLevelCell& room, LevelBuilder& builder, bool ri
     p.FlipH = true;
     if (p.RoomPosition > 0) {
       p.AnimActive = true;
-      builder.ScrollWorld(1, 0);
+      builder.scrollWorld(1, 0);
       --p.RoomPosition;
     }
   }

@@ -29,7 +29,7 @@ SDL_BlendMode compose(BlendFactor src, BlendFactor dst) {
                                     SDL_BLENDOPERATION_ADD);
 }
 
-class GeometryDevice final : public RenderDevice {
+class GeometryDevice final : public RenderDevice, public WindowDevice {
  public:
   GeometryDevice(SDL_Renderer* renderer, int width, int height)
       : renderer_(renderer), width_(width), height_(height) {
@@ -114,7 +114,9 @@ class GeometryDevice final : public RenderDevice {
   }
   bool texturesSurviveReset() const override { return false; }
   std::vector<uint32_t> readFrame() override { return {}; }
-  void markLost() { lost_ = true; }
+  RenderDevice& device() override { return *this; }
+  void markLost() override { lost_ = true; }
+  int refreshRate() const override { return displayRefreshRate(renderer_); }
 
  private:
   struct Texture {
@@ -135,7 +137,7 @@ class GeometryDevice final : public RenderDevice {
 
 }  // namespace
 
-std::unique_ptr<RenderDevice> makeGeometryDevice(SDL_Renderer* renderer, int width, int height) {
+std::unique_ptr<WindowDevice> makeGeometryDevice(SDL_Renderer* renderer, int width, int height) {
   return std::make_unique<GeometryDevice>(renderer, width, height);
 }
 
@@ -146,10 +148,6 @@ bool offersCustomBlending(SDL_Renderer* renderer) {
                   SDL_SetTextureBlendMode(probe, compose(BlendFactor::InvDestColor, BlendFactor::Zero)) == 0;
   SDL_DestroyTexture(probe);
   return ok;
-}
-
-void markGeometryDeviceLost(RenderDevice& device) {
-  if (auto* geometry = dynamic_cast<GeometryDevice*>(&device)) geometry->markLost();
 }
 
 }  // namespace nk

@@ -1,6 +1,12 @@
 #include "platform/host.h"
 
+#include <utility>
+
 namespace nk {
+
+void Host::deliverPosted(WindowEvents& events) {
+  for (const InputEvent& event : std::exchange(posted_, {})) deliverInput(event, events);
+}
 
 void Host::showMessage(const std::string& text, const std::string& caption) {
   journal_.messages.push_back(text);

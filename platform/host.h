@@ -6,6 +6,7 @@
 #include "platform/application.h"
 #include "platform/audio_output.h"
 #include "platform/http_client.h"
+#include "platform/input_event.h"
 #include "platform/pad_controls.h"
 #include "platform/render_device.h"
 
@@ -17,9 +18,6 @@ struct Journal {
   std::vector<std::string> opened;    // shell open requests (Windows-1251 file names)
   std::vector<std::string> requests;  // HTTP URLs requested
 };
-
-// Mouse buttons as the window reports them.
-enum class MouseButton { Left, Right, Middle };
 
 // The window's events, delivered to the game on the loop's thread.
 class WindowEvents {
@@ -48,10 +46,26 @@ class WindowEvents {
   ~WindowEvents() = default;
 };
 
+// How a pass of the loop went.
+struct PassEnd {
+  bool idled = false;   // the frame timers had their turn
+  bool closed = false;  // a close request was agreed to: the window closed
+  bool quit = false;    // the run ends without the close path (a signal, or a quit request)
+  bool over() const { return closed || quit; }
+};
+
 // The machine the game runs on: the window, its loop and device, dialogs and the shell.
 class Host {
  public:
   virtual ~Host() = default;
+
+  // One pass of the loop: the clock (waited for, or stepped on), the window's events handed to
+  // the game, a close request answered, and the idle step in which the frame timers fire.
+  virtual PassEnd pass(WindowEvents& events) = 0;
+  // Shows the window before the first pass.
+  virtual void show() {}
+  // Input for the next pass, handed over before the window's own (a script's, say).
+  void post(const InputEvent& event) { posted_.push_back(event); }
 
   virtual Application& application() = 0;
   virtual RenderDevice& device() = 0;
@@ -75,10 +89,13 @@ class Host {
   const Journal& journal() const { return journal_; }
 
  protected:
+  // Hands what was posted to the game, in order.
+  void deliverPosted(WindowEvents& events);
   virtual void presentMessage(const std::string& text, const std::string& caption) = 0;
   virtual void launch(const std::string& file, const std::string& parameters) = 0;
 
  private:
+  std::vector<InputEvent> posted_;
   Journal journal_;
   std::unique_ptr<AudioOutput> silentAudio_;
   std::unique_ptr<HttpClient> http_;

@@ -33,6 +33,7 @@ void installRunSignals() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   handle(SIGTERM, onQuit);
   handle(SIGINT, onQuit);
+  handle(SIGHUP, onQuit);  // the session that started the game is ending
   handle(SIGUSR1, onSnapshot);
   handle(SIGUSR2, onDeviceLoss);
 }

@@ -13,10 +13,15 @@ std::atomic<bool> quitAsked{false};
 // Signalled from outside to ask for the snapshot; it resets itself when the loop sees it.
 HANDLE snapshotEvent = nullptr;
 
-// Ctrl+C, Ctrl+Break, the console's close box, log-off and shutdown all end the run the way
-// --frames does. The handler runs on a thread of its own, so the loop is left to finish.
-BOOL WINAPI onConsoleEvent(DWORD) {
+// The system's grace after the console closes or the session ends: it kills the process later.
+constexpr DWORD kEndGraceMs = 5000;
+
+// Ctrl+C, Ctrl+Break, the console's close box, log-off and shutdown all end the run as SIGTERM
+// does. The handler runs on a thread of its own; for the close box, log-off and shutdown the
+// process ends as soon as it returns, so it holds on while the loop saves and main returns.
+BOOL WINAPI onConsoleEvent(DWORD event) {
   quitAsked = true;
+  if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) Sleep(kEndGraceMs);
   return TRUE;
 }
 

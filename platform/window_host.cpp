@@ -5,37 +5,63 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string_view>
 #include <thread>
+#include <utility>
 
 #include "codec/cp1251.h"
 #include "platform/event_wait.h"
 #include "platform/files.h"
+#include "platform/frame_policies.h"
 #include "platform/game_controllers.h"
 #include "platform/keys.h"
 #include "platform/run_signals.h"
-#include "platform/sdl_device.h"
 #include "platform/shell.h"
+#include "platform/window_device.h"
 
 namespace nk {
+namespace {
+
+InputEvent mouseButtonEvent(const SDL_MouseButtonEvent& e) {
+  const MouseButton button = e.button == SDL_BUTTON_LEFT    ? MouseButton::Left
+                             : e.button == SDL_BUTTON_RIGHT ? MouseButton::Right
+                                                            : MouseButton::Middle;
+  using Kind = InputEvent::Kind;
+  // Every second click of a run counts as a double click, as on Windows.
+  const bool doubleClick = button == MouseButton::Left && e.clicks >= 2 && e.clicks % 2 == 0;
+  const Kind kind = e.type == SDL_MOUSEBUTTONUP ? Kind::MouseUp
+                    : doubleClick               ? Kind::DoubleClick
+                                                : Kind::MouseDown;
+  return {.kind = kind, .x = e.x, .y = e.y, .mouse = button};
+}
+
+}  // namespace
 
 struct WindowHost::Impl {
   SDL_Window* window = nullptr;
   SystemClock clock;
   Application app{clock};
-  std::unique_ptr<RenderDevice> device;
+  std::unique_ptr<WindowDevice> display;
+  // Frames reach the display at most once a refresh and only when they change; with
+  // NOKTURO_PACING=off every tick's frame is presented as the game draws it, for comparing the two.
+  std::unique_ptr<Pacing> pacing;
+  std::unique_ptr<FrameRecorder> paced;
   std::unique_ptr<AudioOutput> audio;
   std::unique_ptr<GameControllers> pads;
   bool closeRequested = false;
   bool quit = false;
+  bool padsOpened = false;
 
   ~Impl() {
     pads.reset();
     audio.reset();
-    device.reset();
+    paced.reset();
+    display.reset();
     if (window != nullptr) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
+  RenderDevice& device() { return paced ? static_cast<RenderDevice&>(*paced) : display->device(); }
   void handle(const SDL_Event& e, WindowEvents& events);
   void waitForWork();
 };
@@ -62,10 +88,15 @@ std::unique_ptr<WindowHost> WindowHost::create(const std::string& title, int wid
     failure.reason = std::string("cannot create the window (") + SDL_GetError() + ")";
     return nullptr;
   }
-  impl->device = createWindowDevice(impl->window, width, height, impl->clock, failure.reason);
-  if (!impl->device) {
+  impl->display = createWindowDevice(impl->window, width, height, failure.reason);
+  if (!impl->display) {
     failure.noDevice = true;
     return nullptr;
+  }
+  const char* pacing = SDL_getenv("NOKTURO_PACING");
+  if (pacing == nullptr || std::string_view(pacing) != "off") {
+    impl->pacing = std::make_unique<Pacing>(impl->clock, impl->display->refreshRate());
+    impl->paced = std::make_unique<FrameRecorder>(impl->display->device(), *impl->pacing);
   }
   std::string audioError;
   impl->audio = openDeviceAudio(audioError);
@@ -93,7 +124,7 @@ WindowHost::WindowHost(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 WindowHost::~WindowHost() = default;
 
 Application& WindowHost::application() { return impl_->app; }
-RenderDevice& WindowHost::device() { return *impl_->device; }
+RenderDevice& WindowHost::device() { return impl_->device(); }
 AudioOutput& WindowHost::audio() { return *impl_->audio; }
 
 void WindowHost::setCursorVisible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
@@ -124,45 +155,31 @@ void WindowHost::Impl::handle(const SDL_Event& e, WindowEvents& events) {
   switch (e.type) {
     case SDL_QUIT: quit = true; break;
     case SDL_KEYDOWN:
+    case SDL_KEYUP:
       if (const int key = virtualKeyFromSdl(e.key.keysym.scancode, e.key.keysym.sym)) {
-        events.keyDown(key);
-        // Windows also sends these keys as characters.
-        if (key == vk::Back || key == vk::Return) events.character(static_cast<unsigned char>(key));
+        const auto kind = e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+        deliverInput({.kind = kind, .code = key}, events);
       }
       break;
-    case SDL_KEYUP:
-      if (const int key = virtualKeyFromSdl(e.key.keysym.scancode, e.key.keysym.sym)) events.keyUp(key);
-      break;
     case SDL_TEXTINPUT:
-      for (char c : utf8ToCp1251(e.text.text)) events.character(static_cast<unsigned char>(c));
+      for (char c : utf8ToCp1251(e.text.text))
+        deliverInput({.kind = InputEvent::Kind::Character, .code = static_cast<unsigned char>(c)}, events);
       break;
     // The renderer's logical size makes SDL hand pointer positions over in back-buffer pixels,
     // with the window's scaling and letterbox bars taken off (outside the picture they run past
     // its edges).
-    case SDL_MOUSEMOTION: events.mouseMove(e.motion.x, e.motion.y); break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-      const MouseButton b = e.button.button == SDL_BUTTON_LEFT    ? MouseButton::Left
-                            : e.button.button == SDL_BUTTON_RIGHT ? MouseButton::Right
-                                                                  : MouseButton::Middle;
-      if (e.type == SDL_MOUSEBUTTONDOWN) {
-        // Every second click of a run counts as a double click, as on Windows.
-        if (b == MouseButton::Left && e.button.clicks >= 2 && e.button.clicks % 2 == 0) {
-          events.mouseDoubleClick(e.button.x, e.button.y);
-        } else {
-          events.mouseDown(b, e.button.x, e.button.y);
-        }
-      } else {
-        events.mouseUp(b, e.button.x, e.button.y);
-      }
+    case SDL_MOUSEMOTION:
+      deliverInput({.kind = InputEvent::Kind::MouseMove, .x = e.motion.x, .y = e.motion.y}, events);
       break;
-    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: deliverInput(mouseButtonEvent(e.button), events); break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested = true;
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) events.activated();
-      if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) displayChanged(*device, window);
+      if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED && pacing)
+        pacing->setRefreshRate(display->refreshRate());
       break;
-    case SDL_RENDER_DEVICE_RESET: markWindowDeviceLost(*device); break;
+    case SDL_RENDER_DEVICE_RESET: display->markLost(); break;
     default:
       if (pads) pads->handle(e, events);
       break;
@@ -198,29 +215,27 @@ void WindowHost::Impl::waitForWork() {
   }
 }
 
-WindowHost::RunEnd WindowHost::run(WindowEvents& events, std::optional<int64_t> passes,
-                                   const std::function<void(int64_t pass)>& afterPass) {
+PassEnd WindowHost::pass(WindowEvents& events) {
   Impl& s = *impl_;
-  RunEnd end;
-  if (s.pads) s.pads->openPresent(events);
-  for (int64_t pass = 0; !passes || pass < *passes; ++pass) {
-    if (!s.closeRequested) s.waitForWork();
-    SDL_Event e;
-    while (!s.quit && SDL_PollEvent(&e) != 0) s.handle(e, events);
-    if (takeDeviceLossRequest()) markWindowDeviceLost(*s.device);
-    if (s.quit || quitSignalled()) break;
-    end.lastPass = pass;
-    if (s.closeRequested) {
-      s.closeRequested = false;
-      if (events.closeQuery()) {
-        events.closing();
-        end.closed = true;
-        break;
-      }
-    }
-    s.app.idle();
-    if (afterPass) afterPass(pass);
+  PassEnd end;
+  // The pads plugged in at start come as the run begins.
+  if (s.pads && !std::exchange(s.padsOpened, true)) s.pads->openPresent(events);
+  if (!s.closeRequested) s.waitForWork();
+  deliverPosted(events);
+  SDL_Event e;
+  while (!s.quit && SDL_PollEvent(&e) != 0) s.handle(e, events);
+  if (takeDeviceLossRequest()) s.display->markLost();
+  if (s.quit || quitSignalled()) {
+    end.quit = true;
+    return end;
   }
+  if (std::exchange(s.closeRequested, false) && events.closeQuery()) {
+    events.closing();
+    end.closed = true;
+    return end;
+  }
+  s.app.idle();
+  end.idled = true;
   return end;
 }
 

@@ -1,8 +1,5 @@
 #pragma once
-#include <cstdint>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/host.h"
@@ -30,16 +27,10 @@ class WindowHost final : public Host {
   void requestClose() override;
   void requestQuit() override;
 
-  void show();
-  struct RunEnd {
-    bool closed = false;    // closeQuery agreed; otherwise a signal or the pass limit ended it
-    int64_t lastPass = -1;  // the last pass that ran
-  };
-  // Runs the event loop until the window closes, a signal ends the run or, with a limit, that
-  // many passes have run. A pass waits for work, hands over the events that came, in order, and
-  // runs the idle step; afterPass then gets the pass's number, from 0.
-  RunEnd run(WindowEvents& events, std::optional<int64_t> passes,
-             const std::function<void(int64_t pass)>& afterPass);
+  void show() override;
+  // Waits until a frame timer or a message timer can fire, or an event comes, then hands over
+  // what was posted and the events that came, in order, and runs the idle step.
+  PassEnd pass(WindowEvents& events) override;
 
  protected:
   void presentMessage(const std::string& text, const std::string& caption) override;

@@ -24,7 +24,7 @@ bool takePrefix(std::string_view& text, std::string_view prefix) {
 
 // Empty when the text is a name the game's edits could have produced, else why not.
 std::optional<std::string> nameProblem(std::string_view name, bool mayBeEmpty, std::string_view field) {
-  const std::string& allowed = GameCharacters();
+  const std::string& allowed = gameCharacters();
   if (name.empty() && !mayBeEmpty) return std::string(field) + " is empty";
   if (name.size() > kMaxNameLength) return std::string(field) + " is longer than 10 characters";
   if (!std::ranges::all_of(name, [&](char c) { return allowed.find(c) != std::string::npos; }))

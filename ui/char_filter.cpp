@@ -18,16 +18,16 @@ bool isLower(unsigned char c) {
 
 }  // namespace
 
-unsigned char UpperCase(unsigned char c) { return isLower(c) ? static_cast<unsigned char>(c - 32) : c; }
-unsigned char LowerCase(unsigned char c) { return isUpper(c) ? static_cast<unsigned char>(c + 32) : c; }
+unsigned char upperCase(unsigned char c) { return isLower(c) ? static_cast<unsigned char>(c - 32) : c; }
+unsigned char lowerCase(unsigned char c) { return isUpper(c) ? static_cast<unsigned char>(c + 32) : c; }
 
-std::optional<unsigned char> FilterCharacter(uint8_t filter, unsigned char c) {
+std::optional<unsigned char> filterCharacter(uint8_t filter, unsigned char c) {
   switch (filter) {
     case 1: return isUpper(c) ? std::optional(c) : std::nullopt;
     case 2: return isLower(c) ? std::optional(c) : std::nullopt;
     case 3: return c >= '0' && c <= '9' ? std::optional(c) : std::nullopt;
-    case 4: return UpperCase(c);
-    case 5: return LowerCase(c);
+    case 4: return upperCase(c);
+    case 5: return lowerCase(c);
     default: return c;
   }
 }

@@ -5,9 +5,9 @@
 namespace nk {
 
 // Lets the widgets write with an engine bitmap font, which must outlive this adapter.
-class TGuiBitmapFont final : public TGuiFont {
+class GuiBitmapFont final : public GuiFont {
  public:
-  explicit TGuiBitmapFont(TNkBitmapFont& font) : font_(font) {}
+  explicit GuiBitmapFont(TNkBitmapFont& font) : font_(font) {}
 
   const std::string& Characters() const override { return font_.Characters(); }
   uint32_t Color() const override { return font_.Color(); }

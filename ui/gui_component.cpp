@@ -16,10 +16,15 @@ TNkGUIComponent::TNkGUIComponent(TNkGUIList& list)
 
 TNkGUIComponent::~TNkGUIComponent() { List.GUI.forget(ID); }
 
+const std::string& TNkGUIComponent::shownText() const {
+  static const std::string kNone;
+  return kNone;
+}
+
 TNkGUI& TNkGUIComponent::GUI() const { return List.GUI; }
 
 void TNkGUIComponent::SetStatePattern(int state, int32_t pattern) {
-  TGuiState& s = States[static_cast<size_t>(state)];
+  WidgetLook& s = States[static_cast<size_t>(state)];
   s.PatternIndex = pattern;
   s.AnimStart = pattern;
 }
@@ -51,14 +56,14 @@ void TNkGUIComponent::MouseLeave() {
   for (int s = 0; s < 4; ++s) ResetAnimation(s);
 }
 
-void TNkGUIComponent::KeyDown(bool, uint16_t& key, TShiftState shift) {
+void TNkGUIComponent::KeyDown(bool, uint16_t& key, ShiftState shift) {
   if (!OnKeyDown) return;
   const KeyEvent handler = OnKeyDown;
   handler(*this, key, shift);
 }
 
 void TNkGUIComponent::Animate(int state) {
-  TGuiState& s = States[static_cast<size_t>(state)];
+  WidgetLook& s = States[static_cast<size_t>(state)];
   if (s.AnimFinished) return;
   if (++AnimTick < s.AnimSpeed / 10) return;
   AnimTick = 0;
@@ -82,18 +87,18 @@ void TNkGUIComponent::Animate(int state) {
 }
 
 void TNkGUIComponent::ResetAnimation(int state) {
-  TGuiState& s = States[static_cast<size_t>(state)];
+  WidgetLook& s = States[static_cast<size_t>(state)];
   s.PatternIndex = s.AnimReverse ? s.AnimStart + s.AnimCount : s.AnimStart;
   s.AnimFinished = false;
 }
 
 void TNkGUIComponent::Draw() {
-  const TMouseState& m = GUI().Mouse;
+  const MouseState& m = GUI().Mouse;
   int s = m.HoverID != ID ? stNormal : m.LeftDown ? stPressed : stHover;
   if (States[static_cast<size_t>(s)].Image == nullptr) s = stNormal;
-  const TGuiState& look = States[static_cast<size_t>(s)];
+  const WidgetLook& look = States[static_cast<size_t>(s)];
   if (look.Image != nullptr) {
-    look.Image->DrawRect(TRect{X, Y, X + Width, Y + Height}, 0, 0, Rotation, 0.5f, 0.5f, 1, 1,
+    look.Image->DrawRect(IntRect{X, Y, X + Width, Y + Height}, 0, 0, Rotation, 0.5f, 0.5f, 1, 1,
                          static_cast<uint8_t>(look.Color >> 16), static_cast<uint8_t>(look.Color >> 8),
                          static_cast<uint8_t>(look.Color), static_cast<uint8_t>(look.Color >> 24), FlipV,
                          FlipH, look.PatternIndex, look.BlendMode);
@@ -102,7 +107,7 @@ void TNkGUIComponent::Draw() {
 }
 
 void TNkGUIComponent::drawOverlay(bool show, float angle) {
-  const TGuiState& overlay = States[stOverlay];
+  const WidgetLook& overlay = States[stOverlay];
   if (show && overlay.Image != nullptr) {
     overlay.Image->DrawColor(X, Y, angle, 0.5f, 0.5f, 1, 1, overlay.Color, FlipV, FlipH, overlay.PatternIndex,
                              overlay.BlendMode);

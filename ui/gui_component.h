@@ -9,18 +9,18 @@
 namespace nk {
 
 class TImageListItem;
-class TGuiFont;
+class GuiFont;
 class TNkGUI;
 class TNkGUIList;
 
 // The mouse buttons held when a widget event fires.
-struct TShiftState {
+struct ShiftState {
   bool Left = false, Right = false, Middle = false;
-  bool operator==(const TShiftState&) const = default;
+  bool operator==(const ShiftState&) const = default;
 };
 
 // How a widget looks in one state, and that state's animation.
-struct TGuiState {
+struct WidgetLook {
   TImageListItem* Image = nullptr;
   int32_t PatternIndex = -1;  // -1: the whole picture
   bool Animate = false;
@@ -41,8 +41,8 @@ class TNkGUIComponent {
  public:
   using NotifyEvent = std::function<void(TNkGUIComponent& sender)>;
   // The sender of mouse events is the GUI, not the widget.
-  using MouseEvent = std::function<void(TNkGUI& sender, MouseButton button, TShiftState shift, int x, int y)>;
-  using KeyEvent = std::function<void(TNkGUIComponent& sender, uint16_t& key, TShiftState shift)>;
+  using MouseEvent = std::function<void(TNkGUI& sender, MouseButton button, ShiftState shift, int x, int y)>;
+  using KeyEvent = std::function<void(TNkGUIComponent& sender, uint16_t& key, ShiftState shift)>;
 
   enum State { stNormal = 0, stHover = 1, stPressed = 2, stOverlay = 3 };
 
@@ -58,9 +58,9 @@ class TNkGUIComponent {
   bool Enabled = true;  // takes part in pointer hit-testing
   int32_t X = 0, Y = 0;
   int32_t Width = 20, Height = 15;
-  std::array<TGuiState, 4> States{};
+  std::array<WidgetLook, 4> States{};
   bool FlipV = false, FlipH = false;
-  TGuiFont* Font;
+  GuiFont* Font;
   uint32_t FontColor;
   float CharRotation = 0;
   float ScaleX, ScaleY;
@@ -84,8 +84,10 @@ class TNkGUIComponent {
   virtual void MouseEnter();
   virtual void MouseLeave();
   virtual void MouseOver() {}
-  virtual void KeyDown(bool isChar, uint16_t& key, TShiftState shift);
+  virtual void KeyDown(bool isChar, uint16_t& key, ShiftState shift);
   virtual void Draw();
+  // The text the widget shows (an edit's text, a button's caption), Windows-1251.
+  virtual const std::string& shownText() const;
 
   // One step of the state's animation; run each time the state is drawn.
   void Animate(int state);

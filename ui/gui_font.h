@@ -6,9 +6,9 @@ namespace nk {
 
 // What the widgets need of a bitmap font: the characters it can draw, the colour and scale a new
 // widget starts with, measuring and writing. The engine's TNkBitmapFont is connected through it.
-class TGuiFont {
+class GuiFont {
  public:
-  virtual ~TGuiFont() = default;
+  virtual ~GuiFont() = default;
 
   virtual const std::string& Characters() const = 0;
   // The font's Red, Green, Blue and Alpha as one ARGB colour.

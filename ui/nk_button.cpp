@@ -12,7 +12,7 @@ TNkButton::TNkButton(TNkGUIList& list) : TNkGUIComponent(list), Caption(std::to_
   FontColor = 0xFFFFFFFF;
 }
 
-void TNkButton::KeyDown(bool isChar, uint16_t& key, TShiftState shift) {
+void TNkButton::KeyDown(bool isChar, uint16_t& key, ShiftState shift) {
   TNkGUI& gui = GUI();
   const int32_t id = ID;
   TNkGUIComponent::KeyDown(isChar, key, shift);

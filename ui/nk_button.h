@@ -11,10 +11,11 @@ class TNkButton : public TNkGUIComponent {
   explicit TNkButton(TNkGUIList& list);
 
   std::string Caption;  // starts as the button's ID
+  const std::string& shownText() const override { return Caption; }
   bool CenterText = true;
   int32_t TextOffsetY = 0, TextOffsetX = 0;
 
-  void KeyDown(bool isChar, uint16_t& key, TShiftState shift) override;
+  void KeyDown(bool isChar, uint16_t& key, ShiftState shift) override;
   void Draw() override;
 };
 

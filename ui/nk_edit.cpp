@@ -27,7 +27,7 @@ void TNkEdit::Unfocus() { GUI().Mouse.FocusID = -1; }
 
 bool TNkEdit::Focused() const { return GUI().Mouse.FocusID == ID; }
 
-void TNkEdit::KeyDown(bool isChar, uint16_t& key, TShiftState shift) {
+void TNkEdit::KeyDown(bool isChar, uint16_t& key, ShiftState shift) {
   TNkGUI& gui = GUI();
   const int32_t id = ID;
   TNkGUIComponent::KeyDown(isChar, key, shift);
@@ -62,7 +62,7 @@ void TNkEdit::editKey(uint16_t key) {
 void TNkEdit::typeCharacter(uint16_t& key) {
   if (MaxLength >= 0 && TextLength() >= MaxLength) return;
   if (key > 0xFF) return;  // no 8-bit code, so no glyph either
-  const std::optional<unsigned char> c = FilterCharacter(CharFilter, static_cast<unsigned char>(key));
+  const std::optional<unsigned char> c = filterCharacter(CharFilter, static_cast<unsigned char>(key));
   if (!c) return;
   key = *c;
   // Without a font there is no character set to hold the character against.

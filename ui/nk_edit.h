@@ -14,9 +14,10 @@ class TNkEdit : public TNkGUIComponent {
 
   int32_t MaxLength = -1;  // -1: no limit
   bool ReadOnly = false;
-  uint8_t CharFilter = 0;  // see FilterCharacter
+  uint8_t CharFilter = 0;  // see filterCharacter
   std::string Text;        // Windows-1251
-  int32_t CaretPos = 0;    // characters before the caret; may lie past the end
+  const std::string& shownText() const override { return Text; }
+  int32_t CaretPos = 0;  // characters before the caret; may lie past the end
   int32_t TextBlendMode = 0;
   int32_t TextMargin = 5;  // pixels from the left edge to the text
   std::string CaretText = "_";
@@ -30,7 +31,7 @@ class TNkEdit : public TNkGUIComponent {
   bool Focused() const;
   int32_t TextLength() const { return static_cast<int32_t>(Text.size()); }
 
-  void KeyDown(bool isChar, uint16_t& key, TShiftState shift) override;
+  void KeyDown(bool isChar, uint16_t& key, ShiftState shift) override;
   void Draw() override;
 
  private:

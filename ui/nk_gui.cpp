@@ -48,7 +48,7 @@ void TNkGUIList::MouseMove() {
   for (const int32_t id : ids) {
     TNkGUIComponent* w = gui.Widget(id);
     if (w == nullptr || !w->Visible || !w->Enabled) continue;
-    const TMouseState& m = gui.Mouse;
+    const MouseState& m = gui.Mouse;
     const bool inside = w->X <= m.X && m.X <= w->X + w->Width && w->Y <= m.Y && m.Y <= w->Y + w->Height;
     if (inside) {
       gui.Mouse.HoverID = id;
@@ -181,7 +181,7 @@ void TNkGUI::buttonEvent(MouseButton button, bool down, bool doubleClick) {
   if (lists_.empty() || Mouse.HoverID <= 0) return;
   TNkGUIComponent* w = Widget(Mouse.HoverID);
   if (w == nullptr) return;
-  const TShiftState shift{Mouse.LeftDown, Mouse.RightDown, Mouse.MiddleDown};
+  const ShiftState shift{Mouse.LeftDown, Mouse.RightDown, Mouse.MiddleDown};
   if (doubleClick) {
     w->DblClick();
     return;
@@ -209,7 +209,7 @@ bool TNkGUI::KeyDownMessage(uint16_t virtualKey) {
 void TNkGUI::keyEvent(bool isChar, uint16_t code) {
   if (Mouse.FocusID < 1) return;
   TNkGUIComponent* w = Widget(Mouse.FocusID);
-  if (w != nullptr && w->List.Active) w->KeyDown(isChar, code, TShiftState{});
+  if (w != nullptr && w->List.Active) w->KeyDown(isChar, code, ShiftState{});
 }
 
 }  // namespace nk

@@ -14,7 +14,7 @@ namespace nk {
 class TNkScreen;
 
 // The pointer as the widget layer last saw it.
-struct TMouseState {
+struct MouseState {
   int32_t X = 0, Y = 0;
   int32_t HoverID = -1;   // the widget under the pointer; 0 none; -1 no pointer move seen yet
   int32_t PressedID = 0;  // HoverID at the last left press; -1 after the release
@@ -68,9 +68,9 @@ class TNkGUI {
   TNkGUI(const TNkGUI&) = delete;
   TNkGUI& operator=(const TNkGUI&) = delete;
 
-  TGuiFont* NkBitmapFont = nullptr;      // the default font of new widgets; not owned
+  GuiFont* NkBitmapFont = nullptr;       // the default font of new widgets; not owned
   TImageListItem* Background = nullptr;  // drawn before all lists when set
-  TMouseState Mouse, PrevMouse;
+  MouseState Mouse, PrevMouse;
   // The window's client size; pointer positions are scaled from it to the screen's size.
   int ClientWidth = 0, ClientHeight = 0;
 

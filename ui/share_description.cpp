@@ -165,14 +165,14 @@ class DescriptionReader {
 
 }  // namespace
 
-std::array<uint8_t, 3> ShareDescription::CounterRgb() const {
+std::array<uint8_t, 3> ShareDescription::counterRgb() const {
   const auto byte = [](int32_t v) { return static_cast<uint8_t>(v); };
   const auto [a, b, c] = CounterColor;
   if (FontSizeGiven) return {byte(a), byte(b), byte(c)};
   return {byte(a), byte(c), byte(b)};
 }
 
-ShareDescription ReadShareDescription(std::string_view text, const FileCheck& exists) {
+ShareDescription readShareDescription(std::string_view text, const FileCheck& exists) {
   ShareDescription d;
   DescriptionReader(text, exists, d).read();
   return d;

@@ -28,7 +28,7 @@ struct ShareDescription {
 
   // The countdown's colour as red, green and blue: the file's order after a font size line, the
   // last two swapped without one.
-  std::array<uint8_t, 3> CounterRgb() const;
+  std::array<uint8_t, 3> counterRgb() const;
 };
 
 // Whether a file the description names exists; the name is a game file name ("wdata\a.png").
@@ -37,6 +37,6 @@ using FileCheck = std::function<bool(std::string_view name)>;
 // Reads a description line by line. The first problem (a missing line or file, a malformed or
 // out-of-range number, a name leading out of the game's folder) makes it invalid and ends the
 // reading.
-ShareDescription ReadShareDescription(std::string_view text, const FileCheck& exists);
+ShareDescription readShareDescription(std::string_view text, const FileCheck& exists);
 
 }  // namespace nk

@@ -25,7 +25,7 @@ void TShareScreen::Load() {
     return;
   }
   static_cast<ShareDescription&>(*this) =
-      ReadShareDescription(file->text, [](std::string_view name) { return fileExists(name); });
+      readShareDescription(file->text, [](std::string_view name) { return fileExists(name); });
   // Pictures are only worth loading for a screen that will show.
   for (TButton& b : Buttons) {
     if (!Valid || !addPicture(b.HoverFile, b.HoverImage) || !addPicture(b.NormalFile, b.NormalImage) ||
@@ -34,13 +34,13 @@ void TShareScreen::Load() {
     }
   }
   if (!Valid || !addPicture(BackgroundFile, BackgroundIndex)) return;
-  const auto [red, green, blue] = CounterRgb();
+  const auto [red, green, blue] = counterRgb();
   parts_.counterFont.SetFont("Verdana", FontSize, FontStyle{});
   parts_.counterFont.SetColor(MakeColor(red, green, blue, 255));
 }
 
 bool TShareScreen::addPicture(const std::string& file, int32_t& index) {
-  std::optional<TGraphic> picture = loadGraphicFile(nativePath(file));
+  std::optional<Graphic> picture = loadGraphicFile(nativePath(file));
   const RenderDevice* device = parts_.screen.Device();
   const auto fits = [device](int side) { return device == nullptr || side <= device->maxTextureSize(); };
   // A picture the device cannot hold would end the game when its texture is made.

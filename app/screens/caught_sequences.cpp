@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/frame_painter.h"
-#include "app/screen_sprites.h"
-#include "app/side_panel.h"
-#include "app/window_timer.h"
+#include "app/screens/frame_painter.h"
+#include "app/screens/screen_sprites.h"
+#include "app/screens/side_panel.h"
+#include "app/window/window_timer.h"
 #include "audio/sound_board.h"
 #include "engine/nk_fader.h"
 #include "game/game_state.h"
@@ -16,36 +16,37 @@
 
 namespace nk {
 
-void CaughtSequences::drawFrame() {
+void CaughtSequence::drawFrame() {
   parts_.panel.drawNumbers(255);
   parts_.fader.Draw();
   parts_.frame.end();
 }
 
-void CaughtSequences::fadeToWhite() { parts_.fader.FadeToColor(255, 255, 255, 1.0f); }
+void CaughtSequence::fadeToWhite() { parts_.fader.FadeToColor(255, 255, 255, 1.0f); }
 
-void CaughtSequences::enterShot() {
-  parts_.game.ScreenState = Screen::Shot;
+Transition ShotSequence::enter() {
+  parts_.game.ScreenState = ScreenState::Shot;
   parts_.play.player->SetImage(parts_.world.image("vor_scare"));
   parts_.play.player->SetPatternIndex(0);
-  parts_.sounds.PlayEffect("ahhh");
+  parts_.sounds.playEffect("ahhh");
+  return {};
 }
 
-void CaughtSequences::leaveShot() {
-  KillByName(parts_.world.sprites, "heart");
+void ShotSequence::leave() {
+  killByName(parts_.world.sprites, "heart");
   parts_.play.heart = nullptr;
 }
 
-void CaughtSequences::aim(int32_t tick) {
-  if (tick == kArghTick) parts_.sounds.PlayEffect("argh");
-  TPlayState& play = parts_.play;
+void ShotSequence::aim(int32_t tick) {
+  if (tick == kArghTick) parts_.sounds.playEffect("argh");
+  PlayState& play = parts_.play;
   TGuy* guard = play.grid.cell(play.player->Column, play.player->Row).guard;
   if (tick % kShotAimEvery == 0 && guard != nullptr && guard->AimStep(play.guardFacesPlayer)) {
-    parts_.sounds.PlayEffect("shot");
+    parts_.sounds.playEffect("shot");
   }
 }
 
-Transition CaughtSequences::tickShot() {
+Transition ShotSequence::tick() {
   int32_t& tick = parts_.play.stateCounter;
   if (tick < kShotEnd) {
     parts_.frame.begin();
@@ -60,24 +61,25 @@ Transition CaughtSequences::tickShot() {
     parts_.play.heart = new THeart(parts_.world, *parts_.play.player);
   }
   if (tick == kShotFadeTick) fadeToWhite();
-  if (tick == kShotEnd) return loseLife(Screen::Shot);
+  if (tick == kShotEnd) return loseLife(ScreenState::Shot);
   return {};
 }
 
-void CaughtSequences::enterTimeUp() {
-  parts_.game.ScreenState = Screen::TimeUp;
+Transition TimeUpSequence::enter() {
+  parts_.game.ScreenState = ScreenState::TimeUp;
   new TExitMenu(parts_.world, "timesup", "timesup", 3000, 230, 220);
+  return {};
 }
 
-void CaughtSequences::leaveTimeUp() { KillByName(parts_.world.sprites, "timesup"); }
+void TimeUpSequence::leave() { killByName(parts_.world.sprites, "timesup"); }
 
-Transition CaughtSequences::countTimeUp() {
+Transition TimeUpSequence::tick() {
   int32_t& tick = parts_.play.stateCounter;
   if (tick == 0) {
     parts_.clock.SetEnabled(false);
-    parts_.sounds.PlayEffect("sirena");
+    parts_.sounds.playEffect("sirena");
     keyPressed_ = false;
-    ClearKeyReleased(parts_.game);
+    clearKeyReleased(parts_.game);
     tick = 1;
   }
   auto& keys = parts_.game.KeyReleased;
@@ -93,24 +95,25 @@ Transition CaughtSequences::countTimeUp() {
     ++tick;
   }
   if (tick >= kTimeUpFadeTick) ++tick;
-  if (tick == kTimeUpEnd) return loseLife(Screen::TimeUp);
+  if (tick == kTimeUpEnd) return loseLife(ScreenState::TimeUp);
   return {};
 }
 
-void CaughtSequences::drawTimeUp() {
+void TimeUpSequence::draw() {
   if (parts_.play.stateCounter >= kTimeUpEnd) return;
   parts_.frame.begin();
   parts_.world.sprites.Draw();
   drawFrame();
 }
 
-void CaughtSequences::enterLaser() {
-  parts_.game.ScreenState = Screen::Laser;
+Transition LaserSequence::enter() {
+  parts_.game.ScreenState = ScreenState::Laser;
   parts_.clock.SetEnabled(false);
   parts_.play.stateCounter = 0;
+  return {};
 }
 
-Transition CaughtSequences::tickLaser() {
+Transition LaserSequence::tick() {
   int32_t& tick = parts_.play.stateCounter;
   TPlayer& player = *parts_.play.player;
   if (tick == 0) {
@@ -118,7 +121,7 @@ Transition CaughtSequences::tickLaser() {
     const TLevelCell& room = parts_.play.grid.cell(player.Column, player.Row);
     if (room.siren != nullptr) room.siren->AnimActive = true;
     if (room.laser != nullptr) room.laser->Moving = false;
-    parts_.sounds.PlayEffect("sirena");
+    parts_.sounds.playEffect("sirena");
   }
   parts_.frame.begin();
   parts_.world.sprites.Draw();
@@ -126,16 +129,16 @@ Transition CaughtSequences::tickLaser() {
   drawFrame();
   if (tick++ == kLaserFadeTick) fadeToWhite();
   if (tick != kLaserEnd) return {};
-  parts_.sounds.StopEffect("sirena");
-  return loseLife(Screen::Laser);
+  parts_.sounds.stopEffect("sirena");
+  return loseLife(ScreenState::Laser);
 }
 
-Transition CaughtSequences::loseLife(Screen caught) {
-  TGameState& game = parts_.game;
+Transition CaughtSequence::loseLife(ScreenState caught) {
+  AppState& game = parts_.game;
   --game.Lives;
   // The same house again, as it was at the start.
-  if (game.Lives > 0) return {.leave = {caught, Screen::Play}, .enter = Screen::Play};
-  parts_.play.stateCounter = caught == Screen::TimeUp ? 0 : 1;
+  if (game.Lives > 0) return {.leave = {caught, ScreenState::Play}, .enter = ScreenState::Play};
+  parts_.play.stateCounter = caught == ScreenState::TimeUp ? 0 : 1;
   // The game is lost, but what he carried still counts; the house stays under the picture.
   game.Score += parts_.play.player->Money;
   return {.leave = {caught},
@@ -144,7 +147,7 @@ Transition CaughtSequences::loseLife(Screen caught) {
                 parts_.play.gameOverShown = true;
                 new TExitMenu(parts_.world, "lose", "lose", 900, 0, 0);
               },
-          .enter = Screen::ScoreDialog};
+          .enter = ScreenState::ScoreDialog};
 }
 
 }  // namespace nk

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "app/transition.h"
+#include "app/screens/screen.h"
 
 namespace nk {
 
@@ -25,47 +25,69 @@ class FramePainter;
 class SidePanel;
 class SoundBoard;
 class TNkFader;
-class TTimer;
-struct TGameState;
-struct TPlayState;
+class WindowTimer;
+struct AppState;
+struct PlayState;
 struct World;
 
 // Shot by the guard, time up and caught by the laser: each costs a life and either builds the
 // house again or ends the game with the lose picture.
-class CaughtSequences {
+class CaughtSequence : public Screen {
  public:
   struct Parts {
-    TGameState& game;
-    TPlayState& play;  // its counter counts the sequence's ticks
+    AppState& game;
+    PlayState& play;  // its counter counts the sequence's ticks
     FramePainter& frame;
     const World& world;
     SidePanel& panel;
     TNkFader& fader;  // the fade to white
-    TTimer& clock;
+    WindowTimer& clock;
     SoundBoard& sounds;
   };
-  explicit CaughtSequences(Parts parts) : parts_(parts) {}
+  explicit CaughtSequence(Parts parts) : parts_(parts) {}
 
-  void enterShot();
-  void leaveShot();
-  Transition tickShot();
-  void enterTimeUp();
-  void leaveTimeUp();
-  // The time-up frame's count; the window applies the change, then drawTimeUp draws while the
-  // count is short of its end (again when a lost game sets it back).
-  Transition countTimeUp();
-  void drawTimeUp();
-  void enterLaser();
-  Transition tickLaser();
-
- private:
+ protected:
+  // The side numbers and the fader over the frame, which this presents.
   void drawFrame();
   void fadeToWhite();
-  void aim(int32_t tick);
-  Transition loseLife(Screen caught);
+  Transition loseLife(ScreenState caught);
 
   Parts parts_;
-  bool keyPressed_ = false;  // time up: a key was let go
+};
+
+// The burglar walked through a door into the guard's room.
+class ShotSequence final : public CaughtSequence {
+ public:
+  using CaughtSequence::CaughtSequence;
+  Transition enter() override;
+  void leave() override;
+  Transition tick() override;
+
+ private:
+  void aim(int32_t tick);
+};
+
+// The level clock ran out: the picture waits for any key.
+class TimeUpSequence final : public CaughtSequence {
+ public:
+  using CaughtSequence::CaughtSequence;
+  Transition enter() override;
+  void leave() override;
+  // The count; the window then carries out the change, and draw() draws the frame while the
+  // count is short of its end (again when a lost game sets it back).
+  Transition tick() override;
+  void draw() override;
+
+ private:
+  bool keyPressed_ = false;  // a key was let go
+};
+
+// Caught in a laser beam: the siren.
+class LaserSequence final : public CaughtSequence {
+ public:
+  using CaughtSequence::CaughtSequence;
+  Transition enter() override;
+  Transition tick() override;
 };
 
 }  // namespace nk

@@ -1,7 +1,7 @@
 #include "app/screens/help_screen.h"
 
-#include "app/frame_painter.h"
-#include "app/screen_sprites.h"
+#include "app/screens/frame_painter.h"
+#include "app/screens/screen_sprites.h"
 #include "audio/sound_board.h"
 #include "game/game_state.h"
 #include "game/world.h"
@@ -11,33 +11,49 @@ namespace nk {
 
 namespace {
 
-Transition backToMainMenu() { return {.leave = {Screen::Help}, .enter = Screen::MainMenu}; }
+Transition backToMainMenu() { return {.leave = {ScreenState::Help}, .enter = ScreenState::MainMenu}; }
+
+// Back below the page, Next and Prev beside it; the arrows jump between them by where they sit.
+enum Entry : int8_t { kBack, kNext, kPrevious };
+constexpr MenuEntry kMenu[] = {
+    {"b_back",
+     57,
+     510,
+     {200, 505, 0.7f, true},
+     {.up = kPrevious, .down = kPrevious, .left = kBack, .right = kBack}},
+    {"b_next",
+     500,
+     420,
+     {375, 410, 0.7f, false},
+     {.up = kBack, .down = kBack, .left = kPrevious, .right = kPrevious}},
+    {"b_prev", 57, 420, {325, 410, 0.7f, true}, {.up = kBack, .down = kBack, .left = kNext, .right = kNext}},
+};
 
 }  // namespace
 
-void HelpScreen::enter() {
+Transition HelpScreen::enter() {
   HelpPage = 1;
-  parts_.game.ScreenState = Screen::Help;
+  parts_.game.ScreenState = ScreenState::Help;
   MenuWidgets& menu = parts_.menu;
-  menu.newList();
-  menu.addButton(0, "b_back", 57, 510, [this] {
-    parts_.sounds.PlayEffect("check");
-    ClearKeyReleased(parts_.game);
+  menu.newList(kMenu);
+  menu.addButton(kBack, [this] {
+    parts_.sounds.playEffect("check");
+    clearKeyReleased(parts_.game);
     return backToMainMenu();
   });
-  menu.addButton(1, "b_next", 500, 420, [this] {
+  menu.addButton(kNext, [this] {
     next();
     return Transition{};
   });
-  menu.addButton(2, "b_prev", 57, 420, [this] {
+  menu.addButton(kPrevious, [this] {
     previous();
     return Transition{};
   });
-  menu.MenuButtonCount = 3;
   new THelpMenu(parts_.world, "scr_help", "scrHelp", 0, 52, 0);
   menu.newKeyCursor();
   parts_.game.MenuIndex = 0;
-  MenuStep(parts_.world.sprites);
+  menuStep(parts_.world.sprites);
+  return {};
 }
 
 // Its page and the cursor head the sprite list.
@@ -50,7 +66,7 @@ Transition HelpScreen::tick() { return parts_.menu.screenFrame(backToMainMenu); 
 
 void HelpScreen::showPage(const char* image) {
   TImageListItem* picture = parts_.world.image(image);
-  ForEachNamed(parts_.world.sprites, "scrHelp", [picture](TSprite& page) {
+  forEachNamed(parts_.world.sprites, "scrHelp", [picture](TSprite& page) {
     page.SetX(52);
     page.SetY(0);
     page.SetImage(picture);
@@ -58,8 +74,8 @@ void HelpScreen::showPage(const char* image) {
 }
 
 void HelpScreen::next() {
-  ClearKeyReleased(parts_.game);
-  parts_.sounds.PlayEffect("check");
+  clearKeyReleased(parts_.game);
+  parts_.sounds.playEffect("check");
   if (HelpPage >= 3) return;
   showPage(HelpPage == 1 ? "scr_help2" : "scr_help3");
   ++HelpPage;
@@ -70,7 +86,7 @@ void HelpScreen::previous() {
     showPage(HelpPage == 2 ? "scr_help" : "scr_help2");
     --HelpPage;
   }
-  parts_.sounds.PlayEffect("check");
+  parts_.sounds.playEffect("check");
 }
 
 }  // namespace nk

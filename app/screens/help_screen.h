@@ -1,20 +1,24 @@
 #pragma once
 #include <cstdint>
 
-#include "app/menu_widgets.h"
-#include "app/transition.h"
+#include "app/menus/menu_widgets.h"
+#include "app/screens/screen.h"
 
 namespace nk {
 
 // The help: three pages turned with Next and Prev, and Back to the main menu.
-class HelpScreen {
+class HelpScreen final : public Screen {
  public:
   using Parts = MenuParts;
   explicit HelpScreen(Parts parts) : parts_(parts) {}
 
-  void enter();
-  void leave();
-  Transition tick();
+  Transition enter() override;
+  void leave() override;
+  Transition tick() override;
+  // The close box asks whether to leave the game.
+  std::optional<Transition> closeRequested() override {
+    return Transition{.leave = {ScreenState::Help}, .enter = ScreenState::ExitConfirm};
+  }
   // The page shown, 1 to 3.
   int32_t page() const { return HelpPage; }
 

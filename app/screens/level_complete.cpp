@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/frame_painter.h"
-#include "app/menu_text.h"
-#include "app/screen_sprites.h"
-#include "app/side_panel.h"
+#include "app/menus/menu_text.h"
+#include "app/screens/frame_painter.h"
+#include "app/screens/screen_sprites.h"
+#include "app/screens/side_panel.h"
 #include "audio/sound_board.h"
 #include "game/game_state.h"
 #include "game/level_constants.h"
@@ -17,21 +17,22 @@
 
 namespace nk {
 
-void LevelComplete::enter() {
-  parts_.game.ScreenState = Screen::LevelComplete;
+Transition LevelComplete::enter() {
+  parts_.game.ScreenState = ScreenState::LevelComplete;
   new TExitMenu(parts_.world, "scr_levcompl", "menulevelcompl", 2500, 230, 40);
+  return {};
 }
 
 void LevelComplete::leave() {
-  KillByName(parts_.world.sprites, "menulevelcompl");
-  KillByName(parts_.world.sprites, "seiftake");
+  killByName(parts_.world.sprites, "menulevelcompl");
+  killByName(parts_.world.sprites, "seiftake");
   parts_.play.SafeTaken = false;
-  ClearKeyReleased(parts_.game);
+  clearKeyReleased(parts_.game);
   parts_.game.TickCounter = 1;
 }
 
 void LevelComplete::countSecond() {
-  TPlayState& play = parts_.play;
+  PlayState& play = parts_.play;
   if (play.stateCounter % kTallyEvery != 0 || (play.timeMinutes <= 0 && play.timeSeconds <= 0)) return;
   if (play.timeSeconds == 0) {
     play.timeSeconds = 59;
@@ -42,39 +43,39 @@ void LevelComplete::countSecond() {
   parts_.game.Score += kTimeBonusPerSecond;
 }
 
-Transition LevelComplete::count() {
-  TPlayState& play = parts_.play;
+Transition LevelComplete::tick() {
+  PlayState& play = parts_.play;
   // SafeTaken stays set while the bonus is being counted.
   if (play.stateCounter > kTallyStart && play.SafeTaken) {
     countSecond();
     if (play.timeMinutes == 0 && play.timeSeconds == 0) {
       play.SafeTaken = false;
-      ClearKeyReleased(parts_.game);
+      clearKeyReleased(parts_.game);
     }
     return {};
   }
-  if (!play.SafeTaken && TakeReleased(parts_.game, vk::Return)) return nextHouse();
+  if (!play.SafeTaken && takeReleased(parts_.game, vk::Return)) return nextHouse();
   return {};
 }
 
 Transition LevelComplete::nextHouse() {
   ++parts_.game.Level;
   if (parts_.game.Level <= kLevelCount) {
-    return {.leave = {Screen::LevelComplete, Screen::Play}, .enter = Screen::LevelIntro};
+    return {.leave = {ScreenState::LevelComplete, ScreenState::Play}, .enter = ScreenState::LevelIntro};
   }
   // The last house is done: the picture goes up over the empty street.
-  return {.leave = {Screen::LevelComplete, Screen::Play},
+  return {.leave = {ScreenState::LevelComplete, ScreenState::Play},
           .then =
               [this] {
                 parts_.play.stateCounter = 0;
                 parts_.play.gameOverShown = true;
                 new TExitMenu(parts_.world, "gamecompl", "backcomplete", 900, 0, 0);
-                parts_.sounds.PlayEffect("findseif");
+                parts_.sounds.playEffect("findseif");
               },
-          .enter = Screen::ScoreDialog};
+          .enter = ScreenState::ScoreDialog};
 }
 
-void LevelComplete::drawFrame() {
+void LevelComplete::draw() {
   const int32_t tick = ++parts_.play.stateCounter;
   parts_.frame.begin();
   parts_.world.sprites.Draw();

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "app/transition.h"
+#include "app/screens/screen.h"
 
 namespace nk {
 
@@ -16,17 +16,17 @@ class FramePainter;
 class MenuTextFont;
 class SidePanel;
 class SoundBoard;
-struct TGameState;
-struct TPlayState;
+struct AppState;
+struct PlayState;
 struct World;
 
 // The level complete: the time bonus counted into the score, then Enter to the next house, or
 // after the last one the game-complete picture and the score dialog.
-class LevelComplete {
+class LevelComplete final : public Screen {
  public:
   struct Parts {
-    TGameState& game;
-    TPlayState& play;
+    AppState& game;
+    PlayState& play;
     FramePainter& frame;
     const World& world;
     MenuTextFont& font;
@@ -35,12 +35,12 @@ class LevelComplete {
   };
   explicit LevelComplete(Parts parts) : parts_(parts) {}
 
-  void enter();
-  void leave();
-  // The tally, or the next house once it is over. The window applies the change, then this
-  // screen still draws its frame.
-  Transition count();
-  void drawFrame();
+  Transition enter() override;
+  void leave() override;
+  // The tally, or the next house once it is over; the window carries out the change, and draw()
+  // still draws the tally's frame over what follows.
+  Transition tick() override;
+  void draw() override;
 
  private:
   void countSecond();

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/frame_painter.h"
-#include "app/menu_text.h"
+#include "app/menus/menu_text.h"
+#include "app/screens/frame_painter.h"
 #include "codec/cp1251.h"
 #include "engine/nk_sprite.h"
 #include "engine/sprite.h"
@@ -30,10 +30,10 @@ TSprite& houseWindow(const World& world) { return *world.sprites.Items(1); }
 
 }  // namespace
 
-void LevelIntro::enter() {
-  TGameState& game = parts_.game;
+Transition LevelIntro::enter() {
+  AppState& game = parts_.game;
   game.TickCounter = game.Level == 1 ? 1 : 0;
-  game.ScreenState = Screen::LevelIntro;
+  game.ScreenState = ScreenState::LevelIntro;
   started_ = false;
   parts_.world.level = game.Level;
   const IntroPlaces& places = kPlaces[std::clamp(game.Level, 1, 6) - 1];
@@ -41,7 +41,8 @@ void LevelIntro::enter() {
   new TVorUDoma(parts_.world, places.burglarX, places.burglarY);
   parts_.font.SetFont("DS Zombie Cyr", 20);
   parts_.font.SetColor(251, 11, 209);
-  ClearKeyReleased(game);
+  clearKeyReleased(game);
+  return {};
 }
 
 // The window, second in the list, goes first, then the burglar.
@@ -78,13 +79,13 @@ void LevelIntro::writeTexts(int32_t count) {
     font.SetColor(251, 11, 209);
   }
   if (started_ && count > kIntroCaptionFont) {
-    TextOutCentred(font, 400, 260, utf8ToCp1251("Уровень ") + std::to_string(parts_.game.Level));
+    textOutCentred(font, 400, 260, utf8ToCp1251("Уровень ") + std::to_string(parts_.game.Level));
   }
-  if (!started_) TextOutCentred(font, 400, 560, utf8ToCp1251("Нажмите \"Enter\" для продолжения"));
+  if (!started_) textOutCentred(font, 400, 560, utf8ToCp1251("Нажмите \"Enter\" для продолжения"));
 }
 
 Transition LevelIntro::tick() {
-  TGameState& game = parts_.game;
+  AppState& game = parts_.game;
   int32_t& count = game.TickCounter;
   if (!started_ && game.KeyReleased[vk::Return]) {
     game.KeyReleased[vk::Return] = false;
@@ -99,7 +100,7 @@ Transition LevelIntro::tick() {
   parts_.world.sprites.Draw();
   writeTexts(count);
   parts_.frame.end();
-  if (started_ && count == kIntroEnd) return {.leave = {Screen::LevelIntro}, .enter = Screen::Play};
+  if (started_ && count == kIntroEnd) return {.leave = {ScreenState::LevelIntro}, .enter = ScreenState::Play};
   ++count;
   return {};
 }

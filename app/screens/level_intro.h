@@ -1,13 +1,13 @@
 #pragma once
 #include <cstdint>
 
-#include "app/transition.h"
+#include "app/screens/screen.h"
 
 namespace nk {
 
 class FramePainter;
 class MenuTextFont;
-struct TGameState;
+struct AppState;
 struct World;
 
 // The level intro's count (TickCounter) at its steps. Before Enter the burglar looks round in
@@ -22,19 +22,19 @@ inline constexpr int32_t kIntroCaptionFont = 900;
 inline constexpr int32_t kIntroEnd = 1300;
 
 // The street at night before each house: the burglar outside, the lit window of the house.
-class LevelIntro {
+class LevelIntro final : public Screen {
  public:
   struct Parts {
-    TGameState& game;
+    AppState& game;
     FramePainter& frame;
     World& world;  // the house window's picture is the level's
     MenuTextFont& font;
   };
   explicit LevelIntro(Parts parts) : parts_(parts) {}
 
-  void enter();
-  void leave();
-  Transition tick();
+  Transition enter() override;
+  void leave() override;
+  Transition tick() override;
 
  private:
   void lookRound(int32_t& count);

@@ -1,9 +1,7 @@
 #include "app/screens/main_menu.h"
 
-#include <algorithm>
-
-#include "app/frame_painter.h"
-#include "app/screen_sprites.h"
+#include "app/screens/frame_painter.h"
+#include "app/screens/screen_sprites.h"
 #include "audio/sound_board.h"
 #include "game/game_state.h"
 #include "game/play_state.h"
@@ -13,41 +11,60 @@
 
 namespace nk {
 
-void MainMenu::enter() {
-  TGameState& game = parts_.game;
+namespace {
+
+enum Entry : int8_t { kStart, kOptions, kTable, kHelp, kMoreGames, kExit, kEntries };
+// A column of buttons; the cursor stands to their left, mirrored and scaled as it was.
+constexpr CursorPlace cursorBeside(Entry entry) { return {60, 80 + 70 * entry}; }
+constexpr MenuEntry kMenu[kEntries] = {
+    {"b_stgame", 300, 100, cursorBeside(kStart), columnArrows(kStart, kEntries)},
+    {"b_opt", 370, 170, cursorBeside(kOptions), columnArrows(kOptions, kEntries)},
+    {"b_hiscr", 353, 240, cursorBeside(kTable), columnArrows(kTable, kEntries)},
+    {"b_help", 354, 310, cursorBeside(kHelp), columnArrows(kHelp, kEntries)},
+    {"b_visit", 270, 380, cursorBeside(kMoreGames), columnArrows(kMoreGames, kEntries)},
+    {"b_exit", 380, 450, cursorBeside(kExit), columnArrows(kExit, kEntries)},
+};
+
+}  // namespace
+
+Transition MainMenu::enter() {
+  AppState& game = parts_.game;
   game.FirstGame = true;
-  game.ScreenState = Screen::MainMenu;
-  parts_.menu.newKeyCursor();
-  MenuStep(parts_.world.sprites);
-  ClearKeyReleased(game);
+  game.ScreenState = ScreenState::MainMenu;
+  // The cursor's first step already finds the menu's places.
   addButtons();
+  parts_.menu.newKeyCursor();
+  menuStep(parts_.world.sprites);
+  clearKeyReleased(game);
   game.Level = 1;
   parts_.play.stateCounter = 0;
   game.Score = 0;
   game.Lives = 3;
+  return {};
 }
 
 void MainMenu::addButtons() {
   MenuWidgets& menu = parts_.menu;
-  menu.newList();
-  menu.addButton(0, "b_stgame", 300, 100, [this] { return startGame(); });
-  menu.addButton(1, "b_opt", 370, 170, [this] {
+  menu.newList(kMenu);
+  menu.addButton(kStart, [this] { return startGame(); });
+  menu.addButton(kOptions, [this] {
     parts_.game.SavedMusicOn = parts_.game.MusicOn;
     parts_.game.SavedSoundOn = parts_.game.SoundOn;
-    return open(Screen::Options);
+    return open(ScreenState::Options);
   });
-  menu.addButton(2, "b_hiscr", 353, 240, [this] { return open(Screen::HiScores); });
-  menu.addButton(3, "b_help", 354, 310, [this] { return open(Screen::Help); });
-  menu.addButton(4, "b_visit", 270, 380, [this] {
-    parts_.sounds.PlayEffect("check");
+  menu.addButton(kTable, [this] { return open(ScreenState::HiScores); });
+  menu.addButton(kHelp, [this] { return open(ScreenState::Help); });
+  menu.addButton(kMoreGames, [this] {
+    parts_.sounds.playEffect("check");
     if (fileExists("moregames.url")) parts_.host.shellOpen("moregames.url", "");
     return Transition{};
   });
-  menu.addButton(5, "b_exit", 380, 450, [this] {
-    parts_.sounds.PlayEffect("check");
-    return Transition{.leave = {Screen::MainMenu}, .enter = Screen::ExitConfirm};
+  menu.addButton(kExit, [this] {
+    parts_.sounds.playEffect("check");
+    return Transition{.leave = {ScreenState::MainMenu}, .enter = ScreenState::ExitConfirm};
   });
-  menu.MenuButtonCount = 6;
+  // Without a link to other games there is nothing to offer.
+  if (!fileExists("moregames.url")) menu.withhold(kMoreGames);
 }
 
 // The menu's panel is its cursor alone.
@@ -56,42 +73,31 @@ void MainMenu::leave() {
   parts_.menu.freeFirstSprite(1);
 }
 
-Transition MainMenu::open(Screen next) {
-  ClearKeyReleased(parts_.game);
-  parts_.sounds.PlayEffect("check");
-  return {.leave = {Screen::MainMenu}, .enter = next};
+Transition MainMenu::open(ScreenState next) {
+  clearKeyReleased(parts_.game);
+  parts_.sounds.playEffect("check");
+  return {.leave = {ScreenState::MainMenu}, .enter = next};
 }
 
 Transition MainMenu::startGame() {
-  parts_.sounds.PlayEffect("check");
+  parts_.sounds.playEffect("check");
   if (parts_.game.MusicOn) {
-    parts_.sounds.StopTune("menumusic");
-    parts_.sounds.StartTune("gamemusic");
+    parts_.sounds.stopTune("menumusic");
+    parts_.sounds.startTune("gamemusic");
   }
-  return {.frames = FrameHandOver::MenuToGame, .leave = {Screen::MainMenu}, .enter = Screen::LevelIntro};
-}
-
-Transition MainMenu::tickTitle() {
-  FramePainter& frame = parts_.frame;
-  frame.begin();
-  frame.picture("back_first", 1);
-  parts_.world.sprites.Draw();
-  frame.end();
-  const auto& keys = parts_.game.KeyReleased;
-  if (std::any_of(keys.begin() + 1, keys.end(), [](bool released) { return released; })) {
-    return {.enter = Screen::MainMenu};
-  }
-  return {};
+  return {.frames = FrameHandOver::MenuToGame,
+          .leave = {ScreenState::MainMenu},
+          .enter = ScreenState::LevelIntro};
 }
 
 Transition MainMenu::tick() {
   MenuWidgets& menu = parts_.menu;
-  Transition next =
-      menu.keys([] { return Transition{.leave = {Screen::MainMenu}, .enter = Screen::ExitConfirm}; });
+  Transition next = menu.keys(
+      [] { return Transition{.leave = {ScreenState::MainMenu}, .enter = ScreenState::ExitConfirm}; });
   if (!next.empty()) return next;
   // The buttons lie on the sprites, the cursor over everything.
   TNkSprite& sprites = parts_.world.sprites;
-  MenuStep(sprites);
+  menuStep(sprites);
   parts_.frame.begin();
   sprites.Draw();
   parts_.frame.picture("mainback", 0);

@@ -2,17 +2,18 @@
 #include <functional>
 #include <utility>
 
-#include "app/menu_widgets.h"
-#include "app/transition.h"
+#include "app/menus/menu_widgets.h"
+#include "app/screens/screen.h"
 
 namespace nk {
 
 class TNkBitmapFont;
+class TNkEdit;
 class TNkScreen;
 
 // The options: full screen, music and sound switches and the player's name, kept by Apply and
 // thrown away by Cancel or Escape.
-class OptionsScreen {
+class OptionsScreen final : public Screen {
  public:
   struct Parts : MenuParts {
     TNkScreen& screen;                 // Apply switches its display mode
@@ -21,13 +22,16 @@ class OptionsScreen {
   };
   explicit OptionsScreen(Parts parts) : parts_(std::move(parts)) {}
 
-  void enter();
+  Transition enter() override;
   // Keeps the typed name in PlayerName.
-  void leave();
-  Transition tick();
+  void leave() override;
+  Transition tick() override;
+  TNkEdit* nameEdit() override;
+  // The close box throws the changes away, as Escape does, and asks whether to leave the game.
+  std::optional<Transition> closeRequested() override;
 
  private:
-  void addSwitch(int index, int y, bool& setting);
+  void addSwitch(int index, bool& setting);
   void toggleSwitch(int index, bool& setting);
   Transition apply();
   Transition cancel();

@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/frame_painter.h"
-#include "app/menu_text.h"
-#include "app/side_panel.h"
-#include "app/window_timer.h"
+#include "app/menus/menu_text.h"
+#include "app/screens/frame_painter.h"
+#include "app/screens/side_panel.h"
+#include "app/window/window_timer.h"
 #include "audio/sound_board.h"
 #include "codec/cp1251.h"
 #include "engine/image_list_item.h"
@@ -27,11 +27,11 @@
 namespace nk {
 
 Transition PlayScreen::enter() {
-  TGameState& game = parts_.game;
-  TPlayState& play = parts_.play;
+  AppState& game = parts_.game;
+  PlayState& play = parts_.play;
   const LevelConstants* constants = findLevelConstants(game.Level);
   if (constants == nullptr) return {};
-  game.ScreenState = Screen::Play;
+  game.ScreenState = ScreenState::Play;
   play.timeMinutes = constants->timeMinutes;
   play.timeSeconds = constants->timeSeconds;
   LevelFile file;
@@ -40,7 +40,7 @@ Transition PlayScreen::enter() {
   } catch (const std::exception& e) {
     // A damaged house is no place to play: say which file and go back to the menu.
     parts_.host.showMessage(e.what(), "Nokturo");
-    return {.frames = FrameHandOver::GameToMenu, .enter = Screen::MainMenu};
+    return {.frames = FrameHandOver::GameToMenu, .enter = ScreenState::MainMenu};
   }
   parts_.world.level = game.Level;
   parts_.builder.Build(file, *constants);
@@ -52,7 +52,7 @@ Transition PlayScreen::enter() {
   parts_.fader.Stop();
   play.actions = {};
   play.SafeTaken = false;
-  ClearKeyReleased(game);
+  clearKeyReleased(game);
   play.player = new TPlayer(parts_.world, constants->startColumn, constants->startRow);
   play.player->OnCaughtByLaser = [this] { caught_ = true; };
   play.thinkShown = false;
@@ -64,15 +64,15 @@ Transition PlayScreen::enter() {
   parts_.frame.end();
   if (game.Level == 1 && game.FirstGame) {
     game.FirstGame = false;
-    return {.enter = Screen::QuickHelp};
+    return {.enter = ScreenState::QuickHelp};
   }
   parts_.clock.SetEnabled(true);
   return {};
 }
 
 void PlayScreen::leave() {
-  ClearKeyReleased(parts_.game);
-  parts_.builder.TearDown();
+  clearKeyReleased(parts_.game);
+  parts_.builder.tearDown();
 }
 
 bool PlayScreen::caughtByLaser() {
@@ -83,28 +83,28 @@ bool PlayScreen::caughtByLaser() {
 }
 
 Transition PlayScreen::obey() {
-  TGameState& game = parts_.game;
-  TPlayState& play = parts_.play;
+  AppState& game = parts_.game;
+  PlayState& play = parts_.play;
   TPlayer& player = *play.player;
   parts_.frame.begin();
-  const PlayCommand command = TakePlayCommand(game.KeyReleased, game.RightHeld, game.LeftHeld);
+  const PlayCommand command = takePlayCommand(game.KeyReleased, game.RightHeld, game.LeftHeld);
   // Whatever he is told to do next, the thought about the missing key goes.
   if (command != PlayCommand::None && command != PlayCommand::Stand)
-    RemoveThinkBubble(play, parts_.world.sprites);
+    removeThinkBubble(play, parts_.world.sprites);
   std::optional<Action> action;
   switch (command) {
     case PlayCommand::None: break;
-    case PlayCommand::Quit: parts_.clock.SetEnabled(false); return {.enter = Screen::QuitDialog};
+    case PlayCommand::Quit: parts_.clock.SetEnabled(false); return {.enter = ScreenState::QuitDialog};
     case PlayCommand::Walk:
-      WalkStep(player, play.grid.cell(player.Column, player.Row), parts_.builder, game.RightHeld,
+      walkStep(player, play.grid.cell(player.Column, player.Row), parts_.builder, game.RightHeld,
                game.LeftHeld);
       break;
     case PlayCommand::Stand: player.SetPatternIndex(0); break;
-    case PlayCommand::Pause: parts_.clock.SetEnabled(false); return {.enter = Screen::Pause};
-    case PlayCommand::Use: action = UseAction(player, play.grid); break;
-    case PlayCommand::Take: action = TakeAction(player); break;
-    case PlayCommand::ClimbDown: action = ClimbAction(player, play.grid, /*up=*/false); break;
-    case PlayCommand::ClimbUp: action = ClimbAction(player, play.grid, /*up=*/true); break;
+    case PlayCommand::Pause: parts_.clock.SetEnabled(false); return {.enter = ScreenState::Pause};
+    case PlayCommand::Use: action = useAction(player, play.grid); break;
+    case PlayCommand::Take: action = takeAction(player); break;
+    case PlayCommand::ClimbDown: action = climbAction(player, play.grid, /*up=*/false); break;
+    case PlayCommand::ClimbUp: action = climbAction(player, play.grid, /*up=*/true); break;
   }
   if (!action) return {};
   // The action's ticks run under their own frame timer, from 0.
@@ -113,8 +113,14 @@ Transition PlayScreen::obey() {
   return {.frames = FrameHandOver::GameToAnim};
 }
 
-void PlayScreen::finishFrame() {
-  TPlayState& play = parts_.play;
+Transition PlayScreen::tick() {
+  if (caughtByLaser()) return {.enter = ScreenState::Laser};
+  return obey();
+}
+
+void PlayScreen::draw() {
+  if (caught_) return;
+  PlayState& play = parts_.play;
   TNkSprite& sprites = parts_.world.sprites;
   sprites.Dead();
   sprites.Move(1.0f);
@@ -130,21 +136,26 @@ void PlayScreen::finishFrame() {
   play.player->ClearTouching();
 }
 
-Transition PlayScreen::runAction() {
-  switch (RunActionTick({parts_.play, parts_.builder, parts_.world, parts_.game, parts_.sounds})) {
+std::optional<Transition> PlayScreen::closeRequested() {
+  parts_.clock.SetEnabled(false);
+  return Transition{.enter = ScreenState::QuitDialog};
+}
+
+Transition PlayScreen::tickAction() {
+  switch (runActionTick({parts_.play, parts_.builder, parts_.world, parts_.game, parts_.sounds})) {
     case ActionEnd::Running: return {};
     case ActionEnd::BackToPlay: return {.frames = FrameHandOver::AnimToGame};
     case ActionEnd::Shot:
       parts_.clock.SetEnabled(false);
-      return {.frames = FrameHandOver::AnimToGame, .enter = Screen::Shot};
+      return {.frames = FrameHandOver::AnimToGame, .enter = ScreenState::Shot};
     case ActionEnd::SafeCracked:
       parts_.clock.SetEnabled(false);
-      return {.frames = FrameHandOver::AnimToGame, .enter = Screen::LevelComplete};
+      return {.frames = FrameHandOver::AnimToGame, .enter = ScreenState::LevelComplete};
   }
   return {};
 }
 
-void PlayScreen::drawActionFrame() {
+void PlayScreen::drawAction() {
   ++parts_.play.stateCounter;
   TNkSprite& sprites = parts_.world.sprites;
   parts_.frame.begin();
@@ -159,11 +170,11 @@ void PlayScreen::drawActionFrame() {
 }
 
 Transition PlayScreen::secondPassed() {
-  TPlayState& play = parts_.play;
+  PlayState& play = parts_.play;
   int32_t& minutes = play.timeMinutes;
   int32_t& seconds = play.timeSeconds;
   if (minutes != 0 || seconds != 0) --seconds;
-  if (minutes == 0 && seconds >= 1 && seconds <= 10) parts_.sounds.PlayEffect("tic");
+  if (minutes == 0 && seconds >= 1 && seconds <= 10) parts_.sounds.playEffect("tic");
   if (seconds == -1) {
     seconds = 59;
     --minutes;
@@ -171,7 +182,7 @@ Transition PlayScreen::secondPassed() {
   // At 0:00 the clock waits while he is busy, and ends the level the first second he is free.
   if (seconds > 0 || minutes > 0 || play.busy()) return {};
   play.stateCounter = 0;
-  return {.enter = Screen::TimeUp};
+  return {.enter = ScreenState::TimeUp};
 }
 
 namespace {
@@ -194,7 +205,7 @@ nlohmann::json describePlayer(const TPlayer* player) {
 
 }  // namespace
 
-void DescribePlay(const TPlayState& play, nlohmann::json& out) {
+void describePlay(const PlayState& play, nlohmann::json& out) {
   nlohmann::json actions = nlohmann::json::array();
   for (size_t action = 0; action < kActionCount; ++action) {
     if (play.actions[action] != 0) actions.push_back(kActionNames[action]);

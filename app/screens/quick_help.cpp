@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/frame_painter.h"
-#include "app/screen_sprites.h"
-#include "app/side_panel.h"
-#include "app/window_timer.h"
+#include "app/screens/frame_painter.h"
+#include "app/screens/screen_sprites.h"
+#include "app/screens/side_panel.h"
+#include "app/window/window_timer.h"
 #include "game/game_state.h"
 #include "game/play_state.h"
 #include "game/world.h"
@@ -13,21 +13,22 @@
 
 namespace nk {
 
-void QuickHelp::enter() {
-  parts_.game.ScreenState = Screen::QuickHelp;
+Transition QuickHelp::enter() {
+  parts_.game.ScreenState = ScreenState::QuickHelp;
   auto* sheet = new TExitMenu(parts_.world, "scr_fasthelp", "scr_fasthelp", 5000, 195, 110);
   sheet->SetAlpha(0);
   parts_.play.stateCounter = 0;
   waiting_ = closing_ = false;
+  return {};
 }
 
 void QuickHelp::leave() {
-  KillByName(parts_.world.sprites, "scr_fasthelp");
-  ClearKeyReleased(parts_.game);
+  killByName(parts_.world.sprites, "scr_fasthelp");
+  clearKeyReleased(parts_.game);
 }
 
 void QuickHelp::fadeSheet(int alphaStep) {
-  ForEachNamed(parts_.world.sprites, "scr_fasthelp",
+  forEachNamed(parts_.world.sprites, "scr_fasthelp",
                [alphaStep](TSprite& sheet) { sheet.SetAlpha(sheet.Alpha + alphaStep); });
 }
 
@@ -40,7 +41,7 @@ Transition QuickHelp::tick() {
   if (!waiting_ && !closing_) {
     if (tick > 0 && tick < kHelpFadeInEnd) fadeSheet(kHelpAlphaStep);
     if (tick == kHelpWaits) {
-      ClearKeyReleased(parts_.game);
+      clearKeyReleased(parts_.game);
       waiting_ = true;
     }
   }
@@ -63,7 +64,7 @@ Transition QuickHelp::close(int32_t tick) {
   if (tick != kHelpGone) return {};
   parts_.clock.SetEnabled(true);
   closing_ = false;
-  return {.leave = {Screen::QuickHelp}, .backToPlay = true};
+  return {.leave = {ScreenState::QuickHelp}, .backToPlay = true};
 }
 
 }  // namespace nk

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "app/transition.h"
+#include "app/screens/screen.h"
 
 namespace nk {
 
@@ -15,27 +15,27 @@ inline constexpr int kHelpAlphaStep = 2;
 
 class FramePainter;
 class SidePanel;
-class TTimer;
-struct TGameState;
-struct TPlayState;
+class WindowTimer;
+struct AppState;
+struct PlayState;
 struct World;
 
 // The help sheet over the first house of a game, before its clock starts.
-class QuickHelp {
+class QuickHelp final : public Screen {
  public:
   struct Parts {
-    TGameState& game;
-    TPlayState& play;  // its counter counts the sheet's ticks
+    AppState& game;
+    PlayState& play;  // its counter counts the sheet's ticks
     FramePainter& frame;
     const World& world;
-    SidePanel& panel;  // the numbers stay beside the sheet
-    TTimer& clock;     // starts when the sheet is gone
+    SidePanel& panel;    // the numbers stay beside the sheet
+    WindowTimer& clock;  // starts when the sheet is gone
   };
   explicit QuickHelp(Parts parts) : parts_(parts) {}
 
-  void enter();
-  void leave();
-  Transition tick();
+  Transition enter() override;
+  void leave() override;
+  Transition tick() override;
 
  private:
   void fadeSheet(int alphaStep);

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/frame_painter.h"
-#include "app/game_font.h"
-#include "app/menu_text.h"
-#include "app/score_report.h"
-#include "app/screen_sprites.h"
-#include "app/window_timer.h"
+#include "app/menus/menu_text.h"
+#include "app/online/score_report.h"
+#include "app/screens/frame_painter.h"
+#include "app/screens/screen_sprites.h"
+#include "app/window/game_font.h"
+#include "app/window/window_timer.h"
 #include "audio/sound_board.h"
 #include "engine/nk_bitmap_font.h"
 #include "engine/nk_fader.h"
@@ -22,8 +22,8 @@
 
 namespace nk {
 
-void ScoreDialog::enter() {
-  TGameState& game = parts_.game;
+Transition ScoreDialog::enter() {
+  AppState& game = parts_.game;
   // The level clock must not run out behind the dialog, and a finished dialog of an earlier
   // game must not end this one at once.
   parts_.clock.SetEnabled(false);
@@ -39,30 +39,30 @@ void ScoreDialog::enter() {
   }
   game.BlinkCounter = 0;
   game.KeyReleased[vk::Return] = false;
-  game.ScreenState = Screen::ScoreDialog;
+  game.ScreenState = ScreenState::ScoreDialog;
   addWidgets();
   MenuWidgets& menu = parts_.menu;
   menu.newKeyCursor();
   menu.KeyCursor->Visible = false;
   new TMenuExitGame(parts_.world, "yourscoreis", "yourscoreis", 2000, 240, 40);
   game.MenuIndex = 1;
-  MenuStep(parts_.world.sprites);
+  menuStep(parts_.world.sprites);
   TNkEdit& edit = *menu.ActiveEdit;
   edit.Focus();
   edit.CaretPos = edit.TextLength() + 1;
   game.KeyReleased[vk::Return] = game.KeyReleased[vk::Back] = false;
   typingScoreName = true;
+  return {};
 }
 
 // Yes and No wait hidden while the name is typed.
 void ScoreDialog::addWidgets() {
   MenuWidgets& menu = parts_.menu;
-  menu.newList();
-  menu.addYesNo([this] { return answer(true); }, [this] { return answer(false); });
+  menu.newYesNoList([this] { return answer(true); }, [this] { return answer(false); });
   menu.MenuButtons[0]->Visible = menu.MenuButtons[1]->Visible = false;
   setBitmapFontGrey();
   TNkEdit& edit = menu.addNameEdit("NameEdit", "editname", 308, 488, parts_.game.HiscoreName);
-  BuildGameFont(parts_.nameFont, 20);
+  buildGameFont(parts_.nameFont, 20);
   edit.Font = &parts_.nameEditFont;
 }
 
@@ -75,30 +75,30 @@ void ScoreDialog::setBitmapFontGrey() {
 // After the last house the game-complete picture is up, else the lose picture.
 void ScoreDialog::leave() {
   TNkSprite& sprites = parts_.world.sprites;
-  KillByName(sprites, parts_.game.Level >= 7 ? "backcomplete" : "lose");
-  KillByName(sprites, "yourscoreis");
+  killByName(sprites, parts_.game.Level >= 7 ? "backcomplete" : "lose");
+  killByName(sprites, "yourscoreis");
   parts_.menu.killKeyCursor();
   sprites.Dead();
   parts_.menu.freeList();
 }
 
 Transition ScoreDialog::answer(bool send) {
-  TGameState& game = parts_.game;
+  AppState& game = parts_.game;
   game.NewHiScore = false;
-  ClearKeyReleased(game);
+  clearKeyReleased(game);
   if (game.MusicOn) {
-    parts_.sounds.StopTune("gamemusic");
-    parts_.sounds.StartTune("menumusic");
+    parts_.sounds.stopTune("gamemusic");
+    parts_.sounds.startTune("menumusic");
   }
-  parts_.sounds.PlayEffect("check");
+  parts_.sounds.playEffect("check");
   RankScore(game);
   if (send) ReportScore(parts_.host, parts_.scoreServer, game);
   game.ScoreDialogDone = true;
-  const Screen next = game.NewHiScore ? Screen::HiScores : Screen::MainMenu;
+  const ScreenState next = game.NewHiScore ? ScreenState::HiScores : ScreenState::MainMenu;
   // A game lost or given up still has its house; after the last level it is already gone, and
   // whatever is left goes.
-  if (game.Level < 7) return {.leave = {Screen::ScoreDialog, Screen::Play}, .enter = next};
-  return {.leave = {Screen::ScoreDialog},
+  if (game.Level < 7) return {.leave = {ScreenState::ScoreDialog, ScreenState::Play}, .enter = next};
+  return {.leave = {ScreenState::ScoreDialog},
           .then =
               [this] {
                 TNkSprite& sprites = parts_.world.sprites;
@@ -119,22 +119,26 @@ void ScoreDialog::takeName() {
   menu.MenuButtons[0]->Visible = menu.MenuButtons[1]->Visible = true;
   menu.KeyCursor->Visible = true;
   TImageListItem* send = parts_.world.image("scr_send");
-  ForEachNamed(parts_.world.sprites, "yourscoreis", [send](TSprite& panel) { panel.SetImage(send); });
+  forEachNamed(parts_.world.sprites, "yourscoreis", [send](TSprite& panel) { panel.SetImage(send); });
 }
 
 Transition ScoreDialog::tick() {
-  TGameState& game = parts_.game;
+  AppState& game = parts_.game;
   MenuWidgets& menu = parts_.menu;
   Transition next;
   if (typingScoreName) {
     menu.blinkCaret();
     TNkEdit& edit = *menu.ActiveEdit;
-    if (TakeReleased(game, vk::Back) && !edit.Text.empty()) edit.Text.pop_back();
-    // An empty name cannot be confirmed.
-    if (TakeReleased(game, vk::Return) && !edit.Text.empty()) takeName();
+    if (takeReleased(game, vk::Back) && !edit.Text.empty()) edit.Text.pop_back();
+    // An empty name cannot be confirmed. Without a score server there is nothing to ask: the
+    // score is ranked as after No.
+    if (takeReleased(game, vk::Return) && !edit.Text.empty()) {
+      takeName();
+      if (parts_.scoreServer.empty()) next = answer(false);
+    }
   } else {
     menu.moveFocus(false);
-    if (TakeReleased(game, vk::Return)) next = menu.activateFocused();
+    if (takeReleased(game, vk::Return)) next = menu.activateFocused();
   }
   if (game.ScoreDialogDone) {
     next.frames = FrameHandOver::GameToMenu;
@@ -154,11 +158,16 @@ void ScoreDialog::drawFrame() {
   parts_.font.SetColor(50, 50, 50);
   setBitmapFontGrey();
   if (menu.ActiveEdit->Visible) {
-    TextOutCentred(parts_.font, 410, 220, std::to_string(parts_.game.Score));
+    textOutCentred(parts_.font, 410, 220, std::to_string(parts_.game.Score));
   } else {
     menu.drawCursor();
   }
   parts_.frame.end();
+}
+
+TNkEdit* ScoreDialog::nameEdit() {
+  TNkEdit* edit = parts_.menu.ActiveEdit;
+  return edit != nullptr && edit->Focused() ? edit : nullptr;
 }
 
 }  // namespace nk

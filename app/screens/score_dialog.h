@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "app/menu_widgets.h"
-#include "app/transition.h"
+#include "app/menus/menu_widgets.h"
+#include "app/screens/screen.h"
 
 namespace nk {
 
@@ -11,30 +11,32 @@ inline constexpr int kScoreDialogOpeningFrames = 300;
 
 class Host;
 class MenuTextFont;
-class TGuiBitmapFont;
+class GuiBitmapFont;
 class TNkBitmapFont;
+class TNkEdit;
 class TNkFader;
-class TTimer;
+class WindowTimer;
 
 // The end of every game: the player's name, then whether to send the score; either answer
 // ranks it into the table.
-class ScoreDialog {
+class ScoreDialog final : public Screen {
  public:
   struct Parts : MenuParts {
-    MenuTextFont& font;            // writes the score
-    TNkBitmapFont& bitmapFont;     // greyed for the dialog
-    TNkBitmapFont& nameFont;       // the name edit's own
-    TGuiBitmapFont& nameEditFont;  // the same, as the edit sees it
+    MenuTextFont& font;           // writes the score
+    TNkBitmapFont& bitmapFont;    // greyed for the dialog
+    TNkBitmapFont& nameFont;      // the name edit's own
+    GuiBitmapFont& nameEditFont;  // the same, as the edit sees it
     TNkFader& fader;
-    TTimer& clock;  // must not run out behind the dialog
-    Host& host;     // the score report
+    WindowTimer& clock;  // must not run out behind the dialog
+    Host& host;          // the score report
     const std::string& scoreServer;
   };
   explicit ScoreDialog(Parts parts) : parts_(parts) {}
 
-  void enter();
-  void leave();
-  Transition tick();
+  Transition enter() override;
+  void leave() override;
+  Transition tick() override;
+  TNkEdit* nameEdit() override;
 
  private:
   void addWidgets();

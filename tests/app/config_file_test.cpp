@@ -1,4 +1,4 @@
-#include "app/config_file.h"
+#include "app/settings/config_file.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ std::string configOf(const std::vector<std::string>& texts) {
 }
 
 // The 25 stored values must match.
-void expectStoredEqual(const TGameState& read, const TGameState& written) {
+void expectStoredEqual(const AppState& read, const AppState& written) {
   EXPECT_EQ(read.FullScreen, written.FullScreen);
   EXPECT_EQ(read.MusicOn, written.MusicOn);
   EXPECT_EQ(read.SoundOn, written.SoundOn);
@@ -41,8 +41,8 @@ void expectStoredEqual(const TGameState& read, const TGameState& written) {
   }
 }
 
-void expectDefaultTable(const TGameState& s) {
-  const THiScoreTable defaults = DefaultHiScores();
+void expectDefaultTable(const AppState& s) {
+  const HiScoreTable defaults = defaultHiScores();
   for (size_t i = 1; i <= 10; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(s.HiScores[i].Name, defaults[i].Name);
@@ -50,8 +50,8 @@ void expectDefaultTable(const TGameState& s) {
   }
 }
 
-TGameState sampleState(bool fullScreen, bool music, bool sound) {
-  TGameState s;
+AppState sampleState(bool fullScreen, bool music, bool sound) {
+  AppState s;
   s.FullScreen = fullScreen;
   s.MusicOn = music;
   s.SoundOn = sound;
@@ -78,29 +78,29 @@ TGameState sampleState(bool fullScreen, bool music, bool sound) {
 }
 
 TEST(ConfigFile, WrittenTableReadsBackExactly) {
-  const TGameState states[] = {sampleState(false, false, false), sampleState(true, true, true),
-                               sampleState(false, true, false), sampleState(true, false, true)};
-  for (const TGameState& written : states) {
-    TGameState read;
-    ReadConfig(WriteConfig(written), read);
+  const AppState states[] = {sampleState(false, false, false), sampleState(true, true, true),
+                             sampleState(false, true, false), sampleState(true, false, true)};
+  for (const AppState& written : states) {
+    AppState read;
+    readConfigText(configText(written), read);
     expectStoredEqual(read, written);
   }
 }
 
 TEST(ConfigFile, EmptyNamesReadBackEmpty) {
-  TGameState written;
+  AppState written;
   written.PlayerName.clear();
   written.HiscoreName.clear();
-  TGameState read;
+  AppState read;
   read.PlayerName = read.HiscoreName = "stale";
-  ReadConfig(WriteConfig(written), read);
+  readConfigText(configText(written), read);
   EXPECT_EQ(read.PlayerName, "");
   EXPECT_EQ(read.HiscoreName, "");
 }
 
 TEST(ConfigFile, WrittenLayout) {
-  TGameState s;  // windowed, music and sound on, empty names, default table
-  const std::string text = WriteConfig(s);
+  AppState s;  // windowed, music and sound on, empty names, default table
+  const std::string text = configText(s);
   std::vector<std::string> lines;
   for (size_t start = 0; start < text.size();) {
     const size_t end = text.find("\r\n", start);
@@ -129,10 +129,10 @@ TEST(ConfigFile, TrailingPercentOfANameIsLost) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    TGameState written;
+    AppState written;
     written.PlayerName = written.HiscoreName = c.name;
-    TGameState read;
-    ReadConfig(WriteConfig(written), read);
+    AppState read;
+    readConfigText(configText(written), read);
     EXPECT_EQ(read.PlayerName, c.readBack);
     EXPECT_EQ(read.HiscoreName, c.readBack);
   }
@@ -165,8 +165,8 @@ TEST(ConfigFile, ReadingRules) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    TGameState s;
-    ReadConfig(c.text, s);
+    AppState s;
+    readConfigText(c.text, s);
     EXPECT_EQ(s.FullScreen, c.expected.fullScreen);
     EXPECT_EQ(s.MusicOn, c.expected.music);
     EXPECT_EQ(s.SoundOn, c.expected.sound);
@@ -182,8 +182,8 @@ TEST(ConfigFile, EmptyTableLinesKeepTheDefaults) {
   texts[5] = "Bob%%";   // row 1 name
   texts[8] = "5000%";   // row 2 score
   texts[24] = "%%%%%";  // row 10 score: not empty, so it is assigned after the stripping
-  TGameState s;
-  ReadConfig(configOf(texts), s);
+  AppState s;
+  readConfigText(configOf(texts), s);
   EXPECT_EQ(s.HiScores[1].Name, "Bob");
   EXPECT_EQ(s.HiScores[1].Score, "9100");
   EXPECT_EQ(s.HiScores[2].Name, "Anonymous");
@@ -195,8 +195,8 @@ TEST(ConfigFile, EmptyTableLinesKeepTheDefaults) {
 TEST(ConfigFile, LinesAfterTheTwentyFifthAreIgnored) {
   std::vector<std::string> texts(26, "false");
   texts.back() = "true";
-  TGameState s;
-  ReadConfig(configOf(texts), s);
+  AppState s;
+  readConfigText(configOf(texts), s);
   EXPECT_FALSE(s.FullScreen);
   EXPECT_EQ(s.HiScores[10].Score, "false");
 }
@@ -213,10 +213,10 @@ TEST(ConfigFile, DamagedScoresAreKeptAsText) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    TGameState s;
-    ReadConfig(configOf(std::vector<std::string>(6)) + c.line7 + "\r\n", s);
+    AppState s;
+    readConfigText(configOf(std::vector<std::string>(6)) + c.line7 + "\r\n", s);
     EXPECT_EQ(s.HiScores[1].Score, c.score);
-    EXPECT_EQ(HiScoreValue(s.HiScores[1].Score), 0);
+    EXPECT_EQ(hiScoreValue(s.HiScores[1].Score), 0);
   }
 }
 
@@ -227,18 +227,18 @@ class ConfigFileOnDisk : public ::testing::Test {
 };
 
 TEST_F(ConfigFileOnDisk, MissingFileLeavesTheState) {
-  TGameState s;
+  AppState s;
   s.PlayerName = "kept";
-  EXPECT_EQ(LoadConfigFile(path, s), ConfigLoad::Missing);
+  EXPECT_EQ(loadConfigFile(path, s), ConfigLoad::Missing);
   EXPECT_EQ(s.PlayerName, "kept");
   EXPECT_FALSE(s.FullScreen);
 }
 
 TEST_F(ConfigFileOnDisk, FolderOfThatNameIsUnreadable) {
   std::filesystem::create_directory(path);
-  TGameState s;
+  AppState s;
   s.PlayerName = "kept";
-  EXPECT_EQ(LoadConfigFile(path, s), ConfigLoad::Unreadable);
+  EXPECT_EQ(loadConfigFile(path, s), ConfigLoad::Unreadable);
   EXPECT_EQ(s.PlayerName, "kept");
   EXPECT_FALSE(s.FullScreen);
 }
@@ -247,33 +247,33 @@ TEST_F(ConfigFileOnDisk, FileWithoutPermissionIsUnreadable) {
   dir.write("Config.cfg", configOf({"true", "false", "false", "Bob%%"}));
   std::filesystem::permissions(path, std::filesystem::perms::none);
   if (std::ifstream(path)) GTEST_SKIP() << "this user reads files without permission";
-  TGameState s;
-  EXPECT_EQ(LoadConfigFile(path, s), ConfigLoad::Unreadable);
+  AppState s;
+  EXPECT_EQ(loadConfigFile(path, s), ConfigLoad::Unreadable);
   EXPECT_EQ(s.PlayerName, "");
 }
 
 // A damaged file is read only as far as a valid one could reach; what lies past counts as missing.
 TEST_F(ConfigFileOnDisk, AnOversizedFileIsReadOnlyAsFarAsAValidOneReaches) {
   const std::string endless(40 << 20, 'A');
-  const TGameState sample = sampleState(false, false, true);
+  const AppState sample = sampleState(false, false, true);
   const struct {
     const char* what;
     std::string contents;
-    std::function<void(const TGameState&)> expect;
+    std::function<void(const AppState&)> expect;
   } cases[] = {
       {"one endless line", endless,
-       [](const TGameState& s) {
+       [](const AppState& s) {
          EXPECT_TRUE(s.FullScreen);  // line 1 is not "false"
          EXPECT_TRUE(s.MusicOn && s.SoundOn);
          EXPECT_EQ(s.PlayerName, "");
          expectDefaultTable(s);
        }},
-      {"a whole file with an endless tail", WriteConfig(sample) + endless,
-       [&](const TGameState& s) { expectStoredEqual(s, sample); }},
+      {"a whole file with an endless tail", configText(sample) + endless,
+       [&](const AppState& s) { expectStoredEqual(s, sample); }},
       {"an endless name",
        configOf({"false", "false", "false"}) + encodeConfigLine("Bob%%") + endless + "\r\n" +
            configOf({"Alice"}),
-       [](const TGameState& s) {
+       [](const AppState& s) {
          EXPECT_FALSE(s.FullScreen || s.MusicOn || s.SoundOn);
          EXPECT_TRUE(s.PlayerName.starts_with("Bob"));
          EXPECT_LE(s.PlayerName.size(), 1024u);
@@ -284,8 +284,8 @@ TEST_F(ConfigFileOnDisk, AnOversizedFileIsReadOnlyAsFarAsAValidOneReaches) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     dir.write("Config.cfg", c.contents);
-    TGameState s;
-    ASSERT_EQ(LoadConfigFile(path, s), ConfigLoad::Loaded);
+    AppState s;
+    ASSERT_EQ(loadConfigFile(path, s), ConfigLoad::Loaded);
     c.expect(s);
   }
 }
@@ -293,23 +293,23 @@ TEST_F(ConfigFileOnDisk, AnOversizedFileIsReadOnlyAsFarAsAValidOneReaches) {
 TEST_F(ConfigFileOnDisk, SavedFileLoadsBackAndReplacesTheOldOne) {
   dir.write("Config.cfg",
             "old contents that are longer than the new ones will be, " + std::string(4000, 'A'));
-  const TGameState written = sampleState(true, false, true);
-  SaveConfigFile(path, written);
-  EXPECT_EQ(dir.read("Config.cfg"), WriteConfig(written));
+  const AppState written = sampleState(true, false, true);
+  saveConfigFile(path, written);
+  EXPECT_EQ(dir.read("Config.cfg"), configText(written));
   EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
-  TGameState read;
-  EXPECT_EQ(LoadConfigFile(path, read), ConfigLoad::Loaded);
+  AppState read;
+  EXPECT_EQ(loadConfigFile(path, read), ConfigLoad::Loaded);
   expectStoredEqual(read, written);
 }
 
 TEST_F(ConfigFileOnDisk, FailedSaveThrowsAndLeavesNothingBehind) {
   std::filesystem::create_directory(path);
   dir.write("Config.cfg/inside", "x");
-  EXPECT_THROW(SaveConfigFile(path, TGameState{}), std::runtime_error);
+  EXPECT_THROW(saveConfigFile(path, AppState{}), std::runtime_error);
   EXPECT_EQ(dir.read("Config.cfg/inside"), "x");
   EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
   dir.write("a file", "x");
-  EXPECT_THROW(SaveConfigFile(dir.file("a file/nokturo/Config.cfg"), TGameState{}), std::runtime_error);
+  EXPECT_THROW(saveConfigFile(dir.file("a file/nokturo/Config.cfg"), AppState{}), std::runtime_error);
   EXPECT_EQ(dir.read("a file"), "x");
 }
 
@@ -317,9 +317,9 @@ TEST_F(ConfigFileOnDisk, FailedSaveThrowsAndLeavesNothingBehind) {
 // open to him only.
 TEST_F(ConfigFileOnDisk, FirstSaveMakesThePlayersFolder) {
   const std::string nested = dir.file("home/.local/share/nokturo/Config.cfg");
-  SaveConfigFile(nested, sampleState(false, true, true));
-  TGameState read;
-  EXPECT_EQ(LoadConfigFile(nested, read), ConfigLoad::Loaded);
+  saveConfigFile(nested, sampleState(false, true, true));
+  AppState read;
+  EXPECT_EQ(loadConfigFile(nested, read), ConfigLoad::Loaded);
   expectStoredEqual(read, sampleState(false, true, true));
   for (const char* folder : {"home", "home/.local", "home/.local/share", "home/.local/share/nokturo"}) {
     EXPECT_EQ(std::filesystem::status(dir.path() / folder).permissions(), std::filesystem::perms::owner_all)
@@ -351,11 +351,11 @@ class FullDisk {
 };
 
 TEST_F(ConfigFileOnDisk, AFullDiskKeepsTheStoredFileWhole) {
-  const std::string stored = WriteConfig(sampleState(true, true, false));
+  const std::string stored = configText(sampleState(true, true, false));
   dir.write("Config.cfg", stored);
   {
     const FullDisk full;
-    EXPECT_THROW(SaveConfigFile(path, TGameState{}), std::runtime_error);
+    EXPECT_THROW(saveConfigFile(path, AppState{}), std::runtime_error);
   }
   EXPECT_EQ(dir.read("Config.cfg"), stored);
   EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
@@ -363,12 +363,12 @@ TEST_F(ConfigFileOnDisk, AFullDiskKeepsTheStoredFileWhole) {
 
 TEST_F(ConfigFileOnDisk, AReadOnlyFolderKeepsTheStoredFileWhole) {
   namespace fs = std::filesystem;
-  const std::string stored = WriteConfig(sampleState(true, true, false));
+  const std::string stored = configText(sampleState(true, true, false));
   dir.write("Config.cfg", stored);
   fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
   const bool writable = static_cast<bool>(std::ofstream(dir.file("probe")));
   if (!writable) {
-    EXPECT_THROW(SaveConfigFile(path, TGameState{}), std::runtime_error);
+    EXPECT_THROW(saveConfigFile(path, AppState{}), std::runtime_error);
   }
   fs::permissions(dir.path(), fs::perms::owner_all);
   if (writable) GTEST_SKIP() << "this user writes into read-only folders";

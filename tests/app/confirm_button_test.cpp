@@ -1,4 +1,4 @@
-#include "app/confirm_button.h"
+#include "app/input/confirm_button.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,12 @@ namespace nk {
 namespace {
 
 TEST(ConfirmButton, ItsReleaseActsOnlyOnTheScreenItWasPressedOn) {
-  using enum Screen;
+  using enum ScreenState;
   const struct {
     const char* what;
-    Screen pressedOn;
-    std::vector<Screen> framesOn;  // the screens the game shows while it is held
-    Screen releasedOn;
+    ScreenState pressedOn;
+    std::vector<ScreenState> framesOn;  // the screens the game shows while it is held
+    ScreenState releasedOn;
     std::optional<int> released;
   } cases[] = {
       {"a menu", MainMenu, {MainMenu, MainMenu}, MainMenu, vk::Return},
@@ -32,7 +32,7 @@ TEST(ConfirmButton, ItsReleaseActsOnlyOnTheScreenItWasPressedOn) {
     ConfirmButton button;
     const int key = button.press(c.pressedOn);
     EXPECT_EQ(key, c.pressedOn == Play ? vk::Space : vk::Return);
-    for (Screen screen : c.framesOn) button.screenIs(screen);
+    for (ScreenState screen : c.framesOn) button.screenIs(screen);
     EXPECT_EQ(button.release(c.releasedOn), c.released);
     // Whatever became of the last press, the next one counts.
     button.press(MainMenu);

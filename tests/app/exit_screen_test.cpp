@@ -87,7 +87,7 @@ using Frame = std::vector<std::string>;
 TEST(ExitScreen, ShowsOnTheWayOutWithTheExitButtonWaiting) {
   ExitScreen g;
   g.leave();
-  EXPECT_EQ(g.state(), Screen::ExitScreen);
+  EXPECT_EQ(g.state(), ScreenState::ExitScreen);
   EXPECT_EQ(g.host.closeRequests, 0);
   EXPECT_FALSE(g.form->FormCloseQuery());
   EXPECT_EQ(g.nextFrame(),
@@ -120,7 +120,7 @@ TEST(ExitScreen, AButtonOpensItsFileAtOnceAndTheScreenStays) {
   EXPECT_FALSE(g.closesOn([&] { g.click(60, 70); }));
   EXPECT_EQ(g.host.journal().opened, std::vector<std::string>{"wdata\\shop.url"});
   g.frames(1);
-  EXPECT_EQ(g.state(), Screen::ExitScreen);
+  EXPECT_EQ(g.state(), ScreenState::ExitScreen);
   // A file gone since the start is not opened.
   std::filesystem::remove("wdata/shop.url");
   g.click(60, 70);
@@ -195,9 +195,9 @@ TEST(ExitScreen, AnythingWrongWithTheDescriptionClosesTheGameAtOnce) {
     ExitScreen g(c.config, c.more);
     EXPECT_FALSE(g.screen().Valid);
     EXPECT_FALSE(g.screen().Problem.empty());
-    EXPECT_EQ(g.state(), Screen::Title);  // start-up went on
+    EXPECT_EQ(g.state(), ScreenState::Title);  // start-up went on
     g.leave();
-    EXPECT_EQ(g.state(), Screen::ExitScreen);
+    EXPECT_EQ(g.state(), ScreenState::ExitScreen);
     EXPECT_EQ(g.host.closeRequests, 1);
     EXPECT_TRUE(g.form->FormCloseQuery());
   }

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/config_file.h"
-#include "app/form1.h"
-#include "app/form_view.h"
+#include "app/settings/config_file.h"
+#include "app/window/form1.h"
+#include "app/window/form_view.h"
 #include "codec/text_codec.h"
 #include "engine/nk_bitmap_font.h"
 #include "game_folder.h"
@@ -125,7 +125,7 @@ TEST_F(Form1Config, CloseSavesWhatTheGameHolds) {
   FormProbe(form).GameState.PlayerName = "Bob";
   FormProbe(form).GameState.HiScores[3].Score = "7777";
   form.FormClose();
-  EXPECT_EQ(dir.read("Config.cfg"), WriteConfig(form.view().GameState));
+  EXPECT_EQ(dir.read("Config.cfg"), configText(form.view().GameState));
   EXPECT_TRUE(host.journal().messages.empty());
 }
 
@@ -135,7 +135,9 @@ TEST_F(Form1Config, FailedSaveIsReportedAndTheCloseGoesOn) {
   form.FormCreate();
   form.FormClose();
   ASSERT_EQ(host.journal().messages.size(), 2u);
-  EXPECT_EQ(host.journal().messages[1].rfind("Cannot write Config.cfg", 0), 0u) << host.journal().messages[1];
+  // The message names the file where it is, so the player can look for it.
+  const std::string where = (std::filesystem::current_path() / "Config.cfg").string();
+  EXPECT_EQ(host.journal().messages[1].rfind("Cannot write " + where, 0), 0u) << host.journal().messages[1];
   EXPECT_TRUE(std::filesystem::is_directory("Config.cfg"));
 }
 

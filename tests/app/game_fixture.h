@@ -4,8 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "app/form1.h"
-#include "app/form_view.h"
+#include "app/program/game_loop.h"
+#include "app/window/form1.h"
+#include "app/window/form_view.h"
 #include "game/level_constants.h"
 #include "game/level_file.h"
 #include "game_folder.h"
@@ -25,16 +26,12 @@ struct Game {
   }
 
   void frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      host.clock().advance(VirtualClock::kFrequency / 120);
-      host.application().idle();
-    }
+    for (int i = 0; i < n; ++i) loop->pass();
   }
-  // A key pressed and let go, as the window reports it: Backspace and Enter also as characters.
+  // A key pressed and let go, as the window hands it over.
   void tap(int key) {
-    form->keyDown(key);
-    if (key == vk::Back || key == vk::Return) form->character(static_cast<unsigned char>(key));
-    form->keyUp(key);
+    deliverInput({.kind = InputEvent::Kind::KeyDown, .code = key}, *form);
+    deliverInput({.kind = InputEvent::Kind::KeyUp, .code = key}, *form);
   }
   // Taps each key and lets a frame pass after it.
   void keys(std::initializer_list<int> codes) {
@@ -47,7 +44,7 @@ struct Game {
   void type(const std::string& text) {
     for (char c : text) form->character(static_cast<unsigned char>(c));
   }
-  Screen state() const { return view().GameState.ScreenState; }
+  ScreenState state() const { return view().GameState.ScreenState; }
   // What the window shows a test, and what a test may set up inside it.
   FormView view() const { return form->view(); }
   FormProbe probe() { return FormProbe(*form); }
@@ -55,6 +52,7 @@ struct Game {
   GameFolder folder;
   TestHost host;
   std::unique_ptr<TForm1> form;
+  std::unique_ptr<GameLoop> loop;
 
   // For tests that put their own files into the folder before the window starts.
   struct Unstarted {};
@@ -67,6 +65,10 @@ struct Game {
     form = std::make_unique<TForm1>(host, options);
     form->FormCreate();
     form->FormShow();
+    loop = std::make_unique<GameLoop>(host, *form);
+    // Pass 0 comes at the time the window showed, when no frame timer can fire yet; frames()
+    // runs the passes after it.
+    loop->pass();
   }
 };
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/host_messages.h"
+#include "app/window/host_messages.h"
 #include "engine/oil_writer.h"
 #include "engine/png_writer.h"
 #include "support/test_host.h"

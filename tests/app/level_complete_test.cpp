@@ -17,7 +17,7 @@ void crackTheSafe(PlayGame& g) {
 TEST(LevelComplete, TheBonusCountsFivePointsASecondEveryFifthTickFromTick300ThenEnterGoesOn) {
   PlayGame g(2, [](LevelFile& f) { f.cell(1, 1).hasSafe = 1; });
   crackTheSafe(g);
-  ASSERT_EQ(g.state(), Screen::LevelComplete);
+  ASSERT_EQ(g.state(), ScreenState::LevelComplete);
   EXPECT_EQ(g.spritesNamed("menulevelcompl"), 1);
   EXPECT_EQ(g.view().GameState.Score, 2000);
   g.probe().Play.timeMinutes = 1;
@@ -38,10 +38,10 @@ TEST(LevelComplete, TheBonusCountsFivePointsASecondEveryFifthTickFromTick300Then
     EXPECT_EQ(g.view().Play.SafeTaken, p.tick < 600) << p.tick;
   }
   g.frames(50);
-  EXPECT_EQ(g.state(), Screen::LevelComplete);  // Enter let go during the count is forgotten
+  EXPECT_EQ(g.state(), ScreenState::LevelComplete);  // Enter let go during the count is forgotten
   test::writeHouse(3, {});
   g.press(vk::Return);
-  EXPECT_EQ(g.state(), Screen::LevelIntro);
+  EXPECT_EQ(g.state(), ScreenState::LevelIntro);
   EXPECT_EQ(g.view().GameState.Level, 3);
   EXPECT_EQ(g.view().Play.player, nullptr);
   EXPECT_EQ(g.spritesNamed("menulevelcompl"), 0);
@@ -54,7 +54,7 @@ TEST(LevelComplete, EnterIsIgnoredUntilTheBonusIsCounted) {
   g.probe().Play.timeMinutes = g.probe().Play.timeSeconds = 0;
   g.frames(299);        // ticks 1 .. 299
   g.press(vk::Return);  // 300: the count has not begun
-  EXPECT_EQ(g.state(), Screen::LevelComplete);
+  EXPECT_EQ(g.state(), ScreenState::LevelComplete);
   EXPECT_TRUE(g.view().GameState.KeyReleased[vk::Return]);
   g.frames(1);  // 301: nothing left to count
   EXPECT_FALSE(g.view().Play.SafeTaken);

@@ -1,7 +1,7 @@
 // The menus, driven from the keyboard through the real game window on a virtual clock.
 #include <gtest/gtest.h>
 
-#include "app/config_file.h"
+#include "app/settings/config_file.h"
 #include "engine/image_list_item.h"
 #include "game_fixture.h"
 
@@ -19,6 +19,13 @@ const std::initializer_list<int> kToTable = {Space, Down, Down, Return};
 const std::initializer_list<int> kToClearTable = {Space, Down, Down, Return, Return};
 const std::initializer_list<int> kToExit = {Space, Escape};
 
+// A game with a score server and a link to other games: every menu offers all its entries.
+struct FullMenus : Game {
+  FullMenus() : Game(std::nullopt, "http://127.0.0.1:1/") {
+    folder.dir.write("moregames.url", "[InternetShortcut]\r\nURL=http://127.0.0.1/\r\n");
+  }
+};
+
 const TSprite* spriteNamed(const FormView& form, const std::string& name) {
   for (int i = 0; i < form.NkSprite1.Count(); ++i) {
     if (form.NkSprite1.Items(i)->Name == name) return form.NkSprite1.Items(i);
@@ -29,11 +36,11 @@ const TSprite* spriteNamed(const FormView& form, const std::string& name) {
 TEST(MenuFlow, EachMainMenuButtonOpensItsScreen) {
   const struct {
     int downs;
-    Screen state;
-  } cases[] = {{0, Screen::LevelIntro}, {1, Screen::Options},  {2, Screen::HiScores},
-               {3, Screen::Help},       {4, Screen::MainMenu}, {5, Screen::ExitConfirm}};
+    ScreenState state;
+  } cases[] = {{0, ScreenState::LevelIntro}, {1, ScreenState::Options},  {2, ScreenState::HiScores},
+               {3, ScreenState::Help},       {4, ScreenState::MainMenu}, {5, ScreenState::ExitConfirm}};
   for (const auto& c : cases) {
-    Game g;
+    FullMenus g;
     g.keys(kToMainMenu);
     for (int i = 0; i < c.downs; ++i) g.keys({Down});
     g.keys({Return});
@@ -58,13 +65,13 @@ TEST(MenuFlow, EscapeGoesBackOneScreen) {
   const struct {
     const char* name;
     std::initializer_list<int> path;
-    Screen before, after;
-  } cases[] = {{"main menu", kToMainMenu, Screen::MainMenu, Screen::ExitConfirm},
-               {"help", kToHelp, Screen::Help, Screen::MainMenu},
-               {"options", kToOptions, Screen::Options, Screen::MainMenu},
-               {"table", kToTable, Screen::HiScores, Screen::MainMenu},
-               {"clear table", kToClearTable, Screen::ClearTable, Screen::HiScores},
-               {"exit", kToExit, Screen::ExitConfirm, Screen::MainMenu}};
+    ScreenState before, after;
+  } cases[] = {{"main menu", kToMainMenu, ScreenState::MainMenu, ScreenState::ExitConfirm},
+               {"help", kToHelp, ScreenState::Help, ScreenState::MainMenu},
+               {"options", kToOptions, ScreenState::Options, ScreenState::MainMenu},
+               {"table", kToTable, ScreenState::HiScores, ScreenState::MainMenu},
+               {"clear table", kToClearTable, ScreenState::ClearTable, ScreenState::HiScores},
+               {"exit", kToExit, ScreenState::ExitConfirm, ScreenState::MainMenu}};
   for (const auto& c : cases) {
     Game g;
     g.keys(c.path);
@@ -91,7 +98,7 @@ TEST(MenuFlow, FocusMovesAndWrapsOnEveryScreen) {
       {"exit", kToExit, 1, {{Down, 0}, {Up, 1}}},
   };
   for (const auto& c : cases) {
-    Game g;
+    FullMenus g;
     g.keys(c.path);
     EXPECT_EQ(g.view().GameState.MenuIndex, c.first) << c.name;
     for (const auto& [key, entry] : c.steps) {
@@ -99,6 +106,64 @@ TEST(MenuFlow, FocusMovesAndWrapsOnEveryScreen) {
       EXPECT_EQ(g.view().GameState.MenuIndex, entry) << c.name << " after key " << key;
     }
   }
+}
+
+TEST(MenuFlow, TheCursorStandsBesideTheFocusedEntryOfEachMenu) {
+  const struct {
+    const char* name;
+    std::initializer_list<int> path;
+    int entry;
+    bool mirrored;
+    float scale;
+    float x, y;
+  } cases[] = {
+      {"exit: Yes", kToExit, 0, true, 0.4f, 422, 505},
+      {"clear table: No", kToClearTable, 1, false, 0.4f, 335, 395},
+      {"main menu: the fifth", kToMainMenu, 4, false, 1.0f, 60, 360},
+      {"help: Prev", kToHelp, 2, true, 0.7f, 325, 410},
+      {"options: music", kToOptions, 3, false, 1.0f, 420, 209},
+      {"options: the name", kToOptions, 5, false, 0.6f, 330, 392},
+      {"table: online", kToTable, 1, false, 0.4f, 275, 530},
+  };
+  for (const auto& c : cases) {
+    Game g;
+    g.keys(c.path);
+    g.probe().GameState.MenuIndex = c.entry;
+    g.frames(1);
+    const TKeyCurs* cursor = g.view().Menu.KeyCursor;
+    ASSERT_NE(cursor, nullptr) << c.name;
+    EXPECT_EQ(cursor->FlipH, c.mirrored) << c.name;
+    EXPECT_FLOAT_EQ(cursor->ScaleX, c.scale) << c.name;
+    EXPECT_EQ(cursor->X, c.x) << c.name;
+    EXPECT_EQ(cursor->Y, c.y) << c.name;
+  }
+}
+
+TEST(MenuFlow, WithoutAScoreServerOrALinkToOtherGamesNeitherIsOffered) {
+  const struct {
+    const char* name;
+    std::initializer_list<int> path;
+    int hidden;
+    std::vector<std::pair<int, int>> steps;  // key, focused entry after it
+  } cases[] = {
+      {"main menu: no more games", kToMainMenu, 4, {{Down, 1}, {Down, 2}, {Down, 3}, {Down, 5}, {Up, 3}}},
+      {"table: no online table", kToTable, 1, {{Right, 2}, {Left, 0}, {Left, 2}}},
+  };
+  for (const auto& c : cases) {
+    Game g;
+    g.keys(c.path);
+    EXPECT_FALSE(g.view().Menu.MenuButtons[static_cast<size_t>(c.hidden)]->Visible) << c.name;
+    for (const auto& [key, entry] : c.steps) {
+      g.keys({key});
+      EXPECT_EQ(g.view().GameState.MenuIndex, entry) << c.name << " after key " << key;
+    }
+  }
+  // Coming back to the main menu focused on the entry it lacks, the focus moves on.
+  Game g;
+  g.keys(kToOptions);
+  g.keys({Down, Down, Down, Escape});  // the sound switch, entry 4
+  ASSERT_EQ(g.state(), ScreenState::MainMenu);
+  EXPECT_EQ(g.view().GameState.MenuIndex, 5);
 }
 
 TEST(MenuFlow, TheYesNoDialogsHighlightTheFocusedButton) {
@@ -136,7 +201,7 @@ TEST(MenuFlow, HelpTurnsItsThreePagesAndStopsAtBothEnds) {
     EXPECT_EQ(page->X, 52);
   }
   g.keys({Up, Return});  // Back
-  EXPECT_EQ(g.state(), Screen::MainMenu);
+  EXPECT_EQ(g.state(), ScreenState::MainMenu);
   EXPECT_EQ(g.view().NkSprite1.Count(), 1);  // the main menu's cursor only
 }
 
@@ -161,7 +226,7 @@ TEST(MenuFlow, TheNameTypedInTheOptionsIsKeptByApplyAndDroppedByCancelOrEscape) 
     g.type("x");  // not editing: not taken
     g.frames(1);
     g.keys(c.keys);
-    EXPECT_EQ(g.state(), Screen::MainMenu) << c.leave;
+    EXPECT_EQ(g.state(), ScreenState::MainMenu) << c.leave;
     EXPECT_EQ(g.view().GameState.PlayerName, c.kept ? "Old\xC2\xEE\xF0" : "Old") << c.leave;
     EXPECT_EQ(g.folder.dir.read("Config.cfg").empty(), !c.kept)
         << c.leave << ": only Apply writes Config.cfg";
@@ -205,8 +270,8 @@ TEST(MenuFlow, OptionSwitchesAndWhatApplyOrCancelMakeOfThem) {
     Game g;
     g.keys(kToOptions);
     g.keys(c.keys);
-    const TGameState& s = g.view().GameState;
-    EXPECT_EQ(g.state(), Screen::MainMenu) << c.name;
+    const AppState& s = g.view().GameState;
+    EXPECT_EQ(g.state(), ScreenState::MainMenu) << c.name;
     EXPECT_EQ(s.FullScreen, c.fullScreen) << c.name;
     EXPECT_EQ(s.AppliedFullScreen, c.fullScreen) << c.name;
     EXPECT_EQ(s.MusicOn, c.musicOn) << c.name;
@@ -231,15 +296,15 @@ TEST(MenuFlow, MusicSwitchedOnAndCancelledFallsSilentAgain) {
 TEST(MenuFlow, TheSoundSwitchClicksOnlyWhenItTurnsTheSoundOn) {
   Game g;
   g.keys(kToOptions);
-  const size_t before = g.view().Sounds.Played().size();
+  const size_t before = g.view().Sounds.played().size();
   g.keys({Down, Down, Down});
-  const size_t moves = g.view().Sounds.Played().size();
+  const size_t moves = g.view().Sounds.played().size();
   EXPECT_EQ(moves - before, 3u);  // "menumove" on each step
   g.keys({Return});
-  EXPECT_EQ(g.view().Sounds.Played().size(), moves);
+  EXPECT_EQ(g.view().Sounds.played().size(), moves);
   g.keys({Return});
-  ASSERT_EQ(g.view().Sounds.Played().size(), moves + 1);
-  EXPECT_EQ(g.view().Sounds.Played().back(), "check");
+  ASSERT_EQ(g.view().Sounds.played().size(), moves + 1);
+  EXPECT_EQ(g.view().Sounds.played().back(), "check");
 }
 
 TEST(MenuFlow, ClearingTheTableAsksFirstAndLeavesTheFileAlone) {
@@ -252,10 +317,10 @@ TEST(MenuFlow, ClearingTheTableAsksFirstAndLeavesTheFileAlone) {
     Game g;
     g.probe().GameState.HiScores[1] = {"1", "Eve", "99999"};
     g.keys(kToClearTable);
-    ASSERT_EQ(g.state(), Screen::ClearTable);
+    ASSERT_EQ(g.state(), ScreenState::ClearTable);
     EXPECT_EQ(g.view().NkSprite1.Count(), 4) << "the table's panel and cursor stay under the dialog";
     g.keys(c.keys);
-    EXPECT_EQ(g.state(), Screen::HiScores) << c.answer;
+    EXPECT_EQ(g.state(), ScreenState::HiScores) << c.answer;
     EXPECT_EQ(g.view().GameState.HiScores[1].Name, c.cleared ? "Anonymous" : "Eve") << c.answer;
     EXPECT_EQ(g.view().NkSprite1.Count(), 2) << c.answer;
     EXPECT_TRUE(g.folder.dir.read("Config.cfg").empty()) << c.answer;
@@ -267,7 +332,7 @@ TEST(MenuFlow, ExitYesLeavesThroughTheExitScreenAndTheWindowMayClose) {
   g.keys(kToExit);
   EXPECT_FALSE(g.form->FormCloseQuery());
   g.keys({Up, Return});
-  EXPECT_EQ(g.state(), Screen::ExitScreen);
+  EXPECT_EQ(g.state(), ScreenState::ExitScreen);
   EXPECT_EQ(g.host.closeRequests, 1);
   EXPECT_TRUE(g.form->FormCloseQuery());
   EXPECT_FALSE(g.view().NkGUI1.InputActive());
@@ -286,7 +351,7 @@ TEST(MenuFlow, TheWidgetLayerKeepsTheMouseAwayFromTheMenus) {
   g.form->mouseDown(MouseButton::Left, start->X + 1, start->Y + 1);
   g.form->mouseUp(MouseButton::Left, start->X + 1, start->Y + 1);
   g.frames(1);
-  EXPECT_EQ(g.state(), Screen::MainMenu);
+  EXPECT_EQ(g.state(), ScreenState::MainMenu);
   EXPECT_EQ(g.view().NkGUI1.Mouse.HoverID, 0);
 }
 

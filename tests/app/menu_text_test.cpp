@@ -1,4 +1,4 @@
-#include "app/menu_text.h"
+#include "app/menus/menu_text.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ struct MeasuringFont final : MenuTextFont {
 };
 
 TEST(MenuText, TheTableCentresNamesAndScoresOnTheirColumns) {
-  THiScoreTable table = DefaultHiScores();
+  HiScoreTable table = defaultHiScores();
   table[10] = {"10", "Bob", "7"};
   MeasuringFont font;
   DrawHiScores(font, table);

@@ -1,5 +1,5 @@
 // Names typed on a Latin layout come out in the Russian layout's letters of the same keys.
-#include "app/name_typing.h"
+#include "app/input/name_typing.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ using vk::Down, vk::Up, vk::Return, vk::Space;
 
 std::string onSameKeys(const std::string& utf8) {
   std::string out;
-  for (char c : utf8ToCp1251(utf8)) out += RussianOnSameKey(c);
+  for (char c : utf8ToCp1251(utf8)) out += russianOnSameKey(c);
   return cp1251ToUtf8(out);
 }
 

@@ -1,4 +1,4 @@
-#include "app/nk_timer.h"
+#include "app/window/nk_timer.h"
 
 #include <gtest/gtest.h>
 

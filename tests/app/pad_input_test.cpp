@@ -36,7 +36,7 @@ TEST(PadInput, APadAloneFindsItsWayThroughTheMenus) {
   Game g;
   PadGame pad(g);
   pad.press({PadButton::A});
-  ASSERT_EQ(g.state(), Screen::MainMenu);
+  ASSERT_EQ(g.state(), ScreenState::MainMenu);
   pad.press({PadButton::DpadDown});
   EXPECT_EQ(g.view().GameState.MenuIndex, 1);
   g.form->padAxis(0, PadAxis::LeftY, kPadAxisMax);
@@ -44,12 +44,12 @@ TEST(PadInput, APadAloneFindsItsWayThroughTheMenus) {
   g.frames(1);
   EXPECT_EQ(g.view().GameState.MenuIndex, 2);
   pad.press({PadButton::B});
-  EXPECT_EQ(g.state(), Screen::ExitConfirm);
+  EXPECT_EQ(g.state(), ScreenState::ExitConfirm);
   pad.press({PadButton::Back});
-  EXPECT_EQ(g.state(), Screen::MainMenu);
+  EXPECT_EQ(g.state(), ScreenState::MainMenu);
   for (int i = 0; i < 6 && g.view().GameState.MenuIndex != 0; ++i) pad.press({PadButton::DpadUp});
   pad.press({PadButton::A});  // Start
-  EXPECT_EQ(g.state(), Screen::LevelIntro);
+  EXPECT_EQ(g.state(), ScreenState::LevelIntro);
 }
 
 TEST(PadInput, InPlayTheButtonsAreSpaceCtrlEscapeAndPause) {
@@ -62,7 +62,7 @@ TEST(PadInput, InPlayTheButtonsAreSpaceCtrlEscapeAndPause) {
   PadGame pad(g);
   pad.press({PadButton::A});  // Enter: the intro runs
   g.frames(830);
-  ASSERT_EQ(g.state(), Screen::Play);
+  ASSERT_EQ(g.state(), ScreenState::Play);
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(padButtonName(c.button)));
     g.probe().GameState.KeyReleased.fill(false);
@@ -72,9 +72,9 @@ TEST(PadInput, InPlayTheButtonsAreSpaceCtrlEscapeAndPause) {
     EXPECT_EQ(pad.released(vk::Return), c.key == vk::Return);
   }
   g.frames(1);
-  EXPECT_EQ(g.state(), Screen::Pause);  // P let go last: the pause
+  EXPECT_EQ(g.state(), ScreenState::Pause);  // P let go last: the pause
   pad.press({PadButton::Start});
-  EXPECT_EQ(g.state(), Screen::Play);
+  EXPECT_EQ(g.state(), ScreenState::Play);
 }
 
 // Held across a change of screen, the confirm button's release is dropped: the Enter meant for the
@@ -86,24 +86,24 @@ TEST(PadInput, AConfirmReleaseNeverActsOnAnotherScreen) {
   g.frames(400);
   pad.down(PadButton::A);  // during the intro's own run
   g.frames(430);
-  ASSERT_EQ(g.state(), Screen::Play);
+  ASSERT_EQ(g.state(), ScreenState::Play);
   pad.up(PadButton::A);
   EXPECT_FALSE(pad.released(vk::Space));
   EXPECT_FALSE(pad.released(vk::Return));
 
   pad.down(PadButton::A);  // in play, then B opens the quit dialog
   pad.press({PadButton::B});
-  ASSERT_EQ(g.state(), Screen::QuitDialog);
+  ASSERT_EQ(g.state(), ScreenState::QuitDialog);
   pad.up(PadButton::A);
   g.frames(2);
-  EXPECT_EQ(g.state(), Screen::QuitDialog);
+  EXPECT_EQ(g.state(), ScreenState::QuitDialog);
   EXPECT_FALSE(pad.released(vk::Return));
 
   pad.press({PadButton::B});  // back in play
-  ASSERT_EQ(g.state(), Screen::Play);
+  ASSERT_EQ(g.state(), ScreenState::Play);
   pad.down(PadButton::A);
   pad.press({PadButton::B, PadButton::B});  // to the dialog and back before letting go
-  ASSERT_EQ(g.state(), Screen::Play);
+  ASSERT_EQ(g.state(), ScreenState::Play);
   pad.up(PadButton::A);
   EXPECT_FALSE(pad.released(vk::Space));
 
@@ -116,7 +116,7 @@ TEST(PadInput, ANameIsWrittenArcadeStyleBesideTheKeyboard) {
   Game g;
   PadGame pad(g);
   pad.press({PadButton::A, PadButton::DpadDown, PadButton::A});  // the options
-  ASSERT_EQ(g.state(), Screen::Options);
+  ASSERT_EQ(g.state(), ScreenState::Options);
   pad.press({PadButton::DpadUp});  // from Apply to the name
   ASSERT_EQ(g.view().GameState.MenuIndex, 5);
   pad.press({PadButton::A});
@@ -145,7 +145,7 @@ TEST(PadInput, ANameIsWrittenArcadeStyleBesideTheKeyboard) {
   pad.press({PadButton::DpadDown});  // the arrows move the focus again
   EXPECT_EQ(g.view().GameState.MenuIndex, 0);
   pad.press({PadButton::A});  // Apply
-  EXPECT_EQ(g.state(), Screen::MainMenu);
+  EXPECT_EQ(g.state(), ScreenState::MainMenu);
   EXPECT_EQ(cp1251ToUtf8(g.view().GameState.PlayerName), "БорБ");
 }
 
@@ -180,11 +180,11 @@ TEST(PadInput, APadPulledOutLetsGoOfWhatItHeld) {
   PadGame pad(g);
   pad.press({PadButton::A});
   g.frames(830);
-  ASSERT_EQ(g.state(), Screen::Play);
+  ASSERT_EQ(g.state(), ScreenState::Play);
   pad.down(PadButton::DpadRight);
   g.frames(20);
   EXPECT_TRUE(g.view().GameState.RightHeld);
-  EXPECT_EQ(DescribePads(g.view().Pads),
+  EXPECT_EQ(describePads(g.view().Pads),
             nlohmann::json::parse(R"([{"id": 0, "name": "Test pad", "held": ["dpright"]}])"));
   g.form->padRemoved(0);
   EXPECT_FALSE(g.view().GameState.RightHeld);
@@ -192,7 +192,7 @@ TEST(PadInput, APadPulledOutLetsGoOfWhatItHeld) {
   const int stoppedAt = g.view().Play.player->RoomPosition;
   g.frames(30);
   EXPECT_EQ(g.view().Play.player->RoomPosition, stoppedAt);
-  EXPECT_EQ(DescribePads(g.view().Pads), nlohmann::json::array());
+  EXPECT_EQ(describePads(g.view().Pads), nlohmann::json::array());
   // Plugged in again, it plays on.
   g.form->padAdded(1, "Test pad");
   g.form->padButton(1, PadButton::DpadLeft, true);

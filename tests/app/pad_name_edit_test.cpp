@@ -1,4 +1,4 @@
-#include "app/pad_name_edit.h"
+#include "app/input/pad_name_edit.h"
 
 #include <gtest/gtest.h>
 

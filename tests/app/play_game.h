@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "app/form1.h"
+#include "app/window/form1.h"
 #include "engine/image_list_collection.h"
 #include "engine/oil_writer.h"
 #include "game/level_constants.h"
@@ -29,8 +29,8 @@ struct PlayGame : Game {
     writeHouse(level, furnish);
     start(level);
     probe().GameState.FirstGame = false;
-    form->LeaveState(Screen::LevelIntro);
-    form->EnterState(Screen::Play);
+    form->LeaveState(ScreenState::LevelIntro);
+    form->EnterState(ScreenState::Play);
   }
 
   // Runs frames until `done` holds; how many it took, or -1 when it did not within `limit`.
@@ -60,7 +60,7 @@ struct PlayGame : Game {
   }
 
   TPlayer& player() const { return *view().Play.player; }
-  const std::vector<std::string>& sounds() const { return view().Sounds.Played(); }
+  const std::vector<std::string>& sounds() const { return view().Sounds.played(); }
   int spritesNamed(const std::string& name) const {
     int n = 0;
     for (int i = 0; i < view().NkSprite1.Count(); ++i) n += view().NkSprite1.Items(i)->Name == name ? 1 : 0;

@@ -70,12 +70,12 @@ TEST(PlayRules, TheClockWaitsForABusyBurglarAndEndsTheLevelOnTheFirstSecondAfter
   g.probe().Play.timeMinutes = 0;
   g.probe().Play.timeSeconds = 1;
   g.frames(233);
-  EXPECT_EQ(g.state(), Screen::Play);
+  EXPECT_EQ(g.state(), ScreenState::Play);
   EXPECT_EQ(g.view().Play.timeSeconds, 0);
   EXPECT_TRUE(g.view().AnimTimer.Enabled());
   g.frames(1);
   EXPECT_FALSE(g.view().AnimTimer.Enabled());
-  const int wait = g.until([&] { return g.state() == Screen::TimeUp; }, 200);
+  const int wait = g.until([&] { return g.state() == ScreenState::TimeUp; }, 200);
   EXPECT_GE(wait, 1);
   EXPECT_LE(wait, 120);
 }
@@ -87,10 +87,10 @@ TEST(PlayRules, AfterTheSafeIsCrackedTheTimeCannotRunOut) {
   g.probe().Play.timeMinutes = 0;
   g.probe().Play.timeSeconds = 1;
   g.finishAction();
-  EXPECT_EQ(g.state(), Screen::LevelComplete);
+  EXPECT_EQ(g.state(), ScreenState::LevelComplete);
   EXPECT_FALSE(g.view().Timer1.Enabled());
   g.frames(600);
-  EXPECT_EQ(g.state(), Screen::LevelComplete);
+  EXPECT_EQ(g.state(), ScreenState::LevelComplete);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(PlayThrough, KeyDoorLiftStairsSafeTallyAndTheNextHouse) {
   g.press(vk::Space);
   EXPECT_EQ(g.view().Play.action(Action::CrackSafe), 1);
   g.finishAction();
-  ASSERT_EQ(g.state(), Screen::LevelComplete);
+  ASSERT_EQ(g.state(), ScreenState::LevelComplete);
   const int secondsLeft = g.view().Play.timeMinutes * 60 + g.view().Play.timeSeconds;
   EXPECT_EQ(g.view().GameState.Score, 2010);
   ASSERT_GE(g.until([&] { return !g.view().Play.SafeTaken; }, 300 + 5 * secondsLeft + 5), 0);
@@ -71,9 +71,9 @@ TEST(PlayThrough, KeyDoorLiftStairsSafeTallyAndTheNextHouse) {
 
   test::writeHouse(3, {});
   g.press(vk::Return);
-  EXPECT_EQ(g.state(), Screen::LevelIntro);
+  EXPECT_EQ(g.state(), ScreenState::LevelIntro);
   g.press(vk::Return);
-  ASSERT_GE(g.until([&] { return g.state() == Screen::Play; }, 1000), 0);
+  ASSERT_GE(g.until([&] { return g.state() == ScreenState::Play; }, 1000), 0);
   EXPECT_EQ(g.view().GameState.Level, 3);
   EXPECT_EQ(where(), std::make_pair(3, 4));
   EXPECT_EQ(g.player().Money, 0);

@@ -2,7 +2,7 @@
 // the real game window on a virtual clock.
 #include <gtest/gtest.h>
 
-#include "app/score_report.h"
+#include "app/online/score_report.h"
 #include "codec/text_codec.h"
 #include "game_fixture.h"
 #include "platform/http_client.h"
@@ -17,22 +17,26 @@ constexpr const char* kBob = "\xC1\xEE\xE1";  // "Боб": the name edit takes o
 
 // A game in play on a level without the quick help; Escape in play opens the quit dialog.
 struct InPlay : test::LevelGame {
-  explicit InPlay(int level = 4, std::string server = "") : LevelGame(level, std::move(server)) {
+  explicit InPlay(int level = 4, std::string server = "")
+      : LevelGame(level, server), offersSending(!server.empty()) {
     tap(Return);
     frames(830);
   }
   void openQuitDialog() {
     probe().Timer1.SetEnabled(false);
-    form->EnterState(Screen::QuitDialog);
+    form->EnterState(ScreenState::QuitDialog);
   }
-  // Gives up, types the name and answers the sending question.
+  // Gives up, types the name and answers the sending question, which only a game with a score
+  // server asks.
   void giveUp(const std::string& name, bool send) {
     openQuitDialog();
     keys({Up, Return});
     type(name);
     keys({Return});
-    keys(send ? std::initializer_list<int>{Up, Return} : std::initializer_list<int>{Return});
+    if (offersSending)
+      keys(send ? std::initializer_list<int>{Up, Return} : std::initializer_list<int>{Return});
   }
+  const bool offersSending;
   bool hasSprite(const std::string& name) const {
     for (int i = 0; i < view().NkSprite1.Count(); ++i) {
       if (view().NkSprite1.Items(i)->Name == name) return true;
@@ -44,12 +48,12 @@ struct InPlay : test::LevelGame {
 TEST(QuitDialog, NoAndEscapeGoBackToPlayWithTheClockRunning) {
   for (int key : {Return, Escape}) {
     InPlay g;
-    ASSERT_EQ(g.state(), Screen::Play);
+    ASSERT_EQ(g.state(), ScreenState::Play);
     g.openQuitDialog();
     EXPECT_EQ(g.view().GameState.MenuIndex, 1);  // No first
     EXPECT_TRUE(g.hasSprite("menuexitgame"));
     g.keys({key});
-    EXPECT_EQ(g.state(), Screen::Play);
+    EXPECT_EQ(g.state(), ScreenState::Play);
     EXPECT_TRUE(g.view().Timer1.Enabled());
     EXPECT_FALSE(g.hasSprite("menuexitgame"));
     EXPECT_FALSE(g.hasSprite("keycurs"));
@@ -61,12 +65,12 @@ TEST(Pause, PFOneOrEscapeEndTheDimmedPause) {
   for (int key : {int{'P'}, vk::F1, Escape}) {
     InPlay g;
     g.probe().Timer1.SetEnabled(false);
-    g.form->EnterState(Screen::Pause);
+    g.form->EnterState(ScreenState::Pause);
     g.frames(10);
     EXPECT_EQ(g.view().NkScreen1.Red(), 160);
     EXPECT_TRUE(g.hasSprite("pause"));
     g.keys({key});
-    EXPECT_EQ(g.state(), Screen::Play);
+    EXPECT_EQ(g.state(), ScreenState::Play);
     EXPECT_EQ(g.view().NkScreen1.Red(), 255);
     EXPECT_TRUE(g.view().Timer1.Enabled());
     EXPECT_FALSE(g.hasSprite("pause"));
@@ -74,11 +78,11 @@ TEST(Pause, PFOneOrEscapeEndTheDimmedPause) {
 }
 
 TEST(ScoreDialog, TheNameIsTypedFirstAndCannotBeEmpty) {
-  InPlay g;
+  InPlay g(4, "http://127.0.0.1:" + std::to_string(test::unusedLoopbackPort()));
   const int64_t presented = g.host.device().presentedFrames();
   g.openQuitDialog();
   g.keys({Up, Return});
-  ASSERT_EQ(g.state(), Screen::ScoreDialog);
+  ASSERT_EQ(g.state(), ScreenState::ScoreDialog);
   EXPECT_GE(g.host.device().presentedFrames() - presented, 300);
   EXPECT_FALSE(g.view().Timer1.Enabled());
   EXPECT_FALSE(g.view().Menu.MenuButtons[0]->Visible);
@@ -94,10 +98,10 @@ TEST(ScoreDialog, TheNameIsTypedFirstAndCannotBeEmpty) {
   EXPECT_FALSE(g.view().Menu.ActiveEdit->Visible);
   EXPECT_TRUE(g.view().Menu.MenuButtons[0]->Visible && g.view().Menu.MenuButtons[1]->Visible);
   EXPECT_TRUE(g.view().Menu.KeyCursor->Visible);
-  const size_t sounds = g.view().Sounds.Played().size();
+  const size_t sounds = g.view().Sounds.played().size();
   g.keys({Down, Down, Up});  // no sound, and round the two buttons
   EXPECT_EQ(g.view().GameState.MenuIndex, 0);
-  EXPECT_EQ(g.view().Sounds.Played().size(), sounds);
+  EXPECT_EQ(g.view().Sounds.played().size(), sounds);
   EXPECT_TRUE(g.view().Menu.MenuButtons[0]->Selected);
 }
 
@@ -114,16 +118,16 @@ TEST(ScoreDialog, EitherAnswerRanksTheScoreAndYesReportsIt) {
     Server server;
     bool send;
     int32_t score;
-    Screen state;
+    ScreenState state;
     size_t requests;
     bool cannotConnect;
   } cases[] = {
-      {"Yes, server answers", Server::Answering, true, 8100, Screen::HiScores, 2, false},
-      {"Yes, server unreachable", Server::Unreachable, true, 8100, Screen::HiScores, 1, true},
-      {"Yes, no server", Server::None, true, 8100, Screen::HiScores, 0, true},
-      {"Yes, server accepts and never answers", Server::Stalling, true, 8100, Screen::HiScores, 1, true},
-      {"No", Server::Answering, false, 8100, Screen::HiScores, 0, false},
-      {"Yes, too low for the table", Server::Answering, true, 50, Screen::MainMenu, 2, false},
+      {"Yes, server answers", Server::Answering, true, 8100, ScreenState::HiScores, 2, false},
+      {"Yes, server unreachable", Server::Unreachable, true, 8100, ScreenState::HiScores, 1, true},
+      {"no server: ranked without asking", Server::None, true, 8100, ScreenState::HiScores, 0, false},
+      {"Yes, server accepts and never answers", Server::Stalling, true, 8100, ScreenState::HiScores, 1, true},
+      {"No", Server::Answering, false, 8100, ScreenState::HiScores, 0, false},
+      {"Yes, too low for the table", Server::Answering, true, 50, ScreenState::MainMenu, 2, false},
   };
   for (const auto& c : cases) {
     test::ScoreServer server("OK|a|b|c|77|", c.server == Server::Stalling ? test::ScoreServer::Mode::Stall
@@ -137,10 +141,10 @@ TEST(ScoreDialog, EitherAnswerRanksTheScoreAndYesReportsIt) {
     if (c.server == Server::Stalling) g.host.setHttpClient(makeHttpClient(std::chrono::seconds(1)));
     g.probe().GameState.Score = c.score;
     g.giveUp(kBob, c.send);
-    const TGameState& s = g.view().GameState;
+    const AppState& s = g.view().GameState;
     EXPECT_EQ(g.state(), c.state) << c.name;
-    EXPECT_EQ(s.NewHiScore, c.state == Screen::HiScores) << c.name;
-    EXPECT_EQ(s.HiScores[2].Name, c.state == Screen::HiScores ? kBob : "Anonymous") << c.name;
+    EXPECT_EQ(s.NewHiScore, c.state == ScreenState::HiScores) << c.name;
+    EXPECT_EQ(s.HiScores[2].Name, c.state == ScreenState::HiScores ? kBob : "Anonymous") << c.name;
     EXPECT_EQ(s.HiScores[3].Score, "7100") << c.name;
     EXPECT_EQ(g.host.journal().requests.size(), c.requests) << c.name;
     EXPECT_EQ(g.host.journal().messages,
@@ -150,7 +154,7 @@ TEST(ScoreDialog, EitherAnswerRanksTheScoreAndYesReportsIt) {
     EXPECT_TRUE(g.view().NkTimer1.Enabled()) << c.name;
     EXPECT_FALSE(g.view().GameTimer.Enabled()) << c.name;
     EXPECT_EQ(g.view().Play.player, nullptr) << c.name;
-    EXPECT_EQ(g.view().NkSprite1.Count(), c.state == Screen::HiScores ? 2 : 1) << c.name;
+    EXPECT_EQ(g.view().NkSprite1.Count(), c.state == ScreenState::HiScores ? 2 : 1) << c.name;
     g.frames(5);
     EXPECT_EQ(g.state(), c.state) << c.name;
   }
@@ -183,9 +187,9 @@ TEST(ScoreDialog, ACookieTheVersionReplySetsComesBackWithTheReport) {
 
 TEST(ScoreDialog, AGameLostOnTheLastLevelStillTakesItsHouseDown) {
   InPlay g(6);
-  ASSERT_EQ(g.state(), Screen::Play);
+  ASSERT_EQ(g.state(), ScreenState::Play);
   g.giveUp(kBob, false);
-  EXPECT_EQ(g.state(), Screen::MainMenu);
+  EXPECT_EQ(g.state(), ScreenState::MainMenu);
   EXPECT_EQ(g.view().Play.player, nullptr);
   EXPECT_EQ(g.view().NkSprite1.Count(), 1);
 }
@@ -193,17 +197,17 @@ TEST(ScoreDialog, AGameLostOnTheLastLevelStillTakesItsHouseDown) {
 TEST(ScoreDialog, TheNextGamesDialogWaitsForItsOwnName) {
   InPlay g;
   g.giveUp(kBob, false);
-  ASSERT_EQ(g.state(), Screen::MainMenu);
+  ASSERT_EQ(g.state(), ScreenState::MainMenu);
   g.probe().GameState.MenuIndex = 0;
   g.probe().GameState.Level = 4;  // the house the fixture built
   g.keys({Return});               // Start
   g.tap(Return);
   g.frames(830);
-  ASSERT_EQ(g.state(), Screen::Play);
+  ASSERT_EQ(g.state(), ScreenState::Play);
   g.openQuitDialog();
   g.keys({Up, Return});
   g.frames(5);
-  EXPECT_EQ(g.state(), Screen::ScoreDialog);
+  EXPECT_EQ(g.state(), ScreenState::ScoreDialog);
   EXPECT_TRUE(g.view().GameTimer.Enabled());
   EXPECT_EQ(g.view().Menu.ActiveEdit->Text, kBob);  // offered again
 }

@@ -1,4 +1,4 @@
-#include "app/score_report.h"
+#include "app/online/score_report.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ TEST(ScoreReport, TheFifthFieldOfTheVersionReply) {
     const char* field;
   } cases[] = {{"OK|a|b|c|d|e", "d"}, {"OK|a|b|c|d|", "d"}, {"OK|a|b|c|d", ""},
                {"OK|||||", ""},       {"OK", ""},           {"OK|1|2|3|77|x|y|", "77"}};
-  for (const auto& c : cases) EXPECT_EQ(VersionField(c.reply), c.field) << c.reply;
+  for (const auto& c : cases) EXPECT_EQ(versionField(c.reply), c.field) << c.reply;
 }
 
 TEST(ScoreReport, TheReportIsPaddedWithZerosToAMultipleOfFive) {
@@ -35,7 +35,7 @@ TEST(ScoreReport, TheReportIsPaddedWithZerosToAMultipleOfFive) {
       {"A|B", 5, "77", "\xC2\xEE\xF0", "type=0|name=A|B|score=5|key=X|p=77|add=\xC2\xEE\xF0|z="},
   };
   for (const auto& c : cases) {
-    const std::string report = BuildReport(c.name, c.score, c.field, c.player);
+    const std::string report = buildReport(c.name, c.score, c.field, c.player);
     EXPECT_EQ(report, c.report);
     EXPECT_EQ(report.size() % 5, 0u);
     // Without padding in front, the letters decode to exactly what was sent.
@@ -44,8 +44,8 @@ TEST(ScoreReport, TheReportIsPaddedWithZerosToAMultipleOfFive) {
 }
 
 TEST(ScoreReport, AddressesJoinWithOneSlash) {
-  EXPECT_EQ(ScoreServerUrl("http://h:8/", kScorePage), "http://h:8/cgi/version.pl?prg=Nokturo&show&type=0");
-  EXPECT_EQ(ScoreServerUrl("http://h:8", kVersionQuery), "http://h:8/cgi/version.pl?version&prg=Nokturo");
+  EXPECT_EQ(scoreServerUrl("http://h:8/", kScorePage), "http://h:8/cgi/version.pl?prg=Nokturo&show&type=0");
+  EXPECT_EQ(scoreServerUrl("http://h:8", kVersionQuery), "http://h:8/cgi/version.pl?version&prg=Nokturo");
 }
 
 TEST(ScoreReport, WithoutAnOkReplyNothingIsSentAndThePlayerIsTold) {
@@ -61,12 +61,12 @@ TEST(ScoreReport, WithoutAnOkReplyNothingIsSentAndThePlayerIsTold) {
   for (const auto& c : cases) {
     test::ScoreServer server(c.reply, c.mode);
     test::TestHost host;
-    ReportScore(host, server.url(), TGameState{});
+    ReportScore(host, server.url(), AppState{});
     EXPECT_EQ(server.requests().size(), c.requests) << c.name;
     EXPECT_EQ(host.journal().messages, std::vector<std::string>{kCannotConnect}) << c.name;
   }
   test::TestHost host;
-  ReportScore(host, "", TGameState{});
+  ReportScore(host, "", AppState{});
   EXPECT_TRUE(host.journal().requests.empty());
   EXPECT_EQ(host.journal().messages, std::vector<std::string>{kCannotConnect});
 }

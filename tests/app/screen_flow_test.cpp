@@ -15,10 +15,10 @@ TEST(ScreenFlow, AnyKeyOnTheTitleOpensTheMainMenuButAClickDoesNot) {
   g.frames(5);
   g.form->mouseDown(MouseButton::Left, 400, 300);
   g.frames(5);
-  EXPECT_EQ(g.state(), Screen::Title);
+  EXPECT_EQ(g.state(), ScreenState::Title);
   g.tap('Q');
   g.frames(1);
-  EXPECT_EQ(g.state(), Screen::MainMenu);
+  EXPECT_EQ(g.state(), ScreenState::MainMenu);
   EXPECT_EQ(g.view().GameState.Lives, 3);
   EXPECT_EQ(g.view().GameState.Level, 1);
   EXPECT_TRUE(g.view().GameState.FirstGame);
@@ -42,23 +42,23 @@ TEST(ScreenFlow, MainMenuFocusWrapsBothWays) {
 TEST(ScreenFlow, StartLevelGoesThroughTheIntroIntoPlayWithHelpOnlyOnLevelOne) {
   for (int level : {1, 4}) {
     LevelGame g(level);
-    EXPECT_EQ(g.state(), Screen::LevelIntro);
+    EXPECT_EQ(g.state(), ScreenState::LevelIntro);
     EXPECT_TRUE(g.view().GameTimer.Enabled());
     EXPECT_FALSE(g.view().NkTimer1.Enabled());
     g.frames(600);
-    EXPECT_EQ(g.state(), Screen::LevelIntro);  // the intro waits for Enter
+    EXPECT_EQ(g.state(), ScreenState::LevelIntro);  // the intro waits for Enter
     g.tap(vk::Return);
     g.frames(820);
-    EXPECT_EQ(g.state(), Screen::LevelIntro);
+    EXPECT_EQ(g.state(), ScreenState::LevelIntro);
     g.frames(2);
     ASSERT_NE(g.view().Play.player, nullptr);
-    EXPECT_EQ(g.state(), level == 1 ? Screen::QuickHelp : Screen::Play);
+    EXPECT_EQ(g.state(), level == 1 ? ScreenState::QuickHelp : ScreenState::Play);
     EXPECT_EQ(g.view().Timer1.Enabled(), level != 1);
     if (level == 1) {
       g.frames(130);
       g.tap(vk::Space);
       g.frames(125);
-      EXPECT_EQ(g.state(), Screen::Play);
+      EXPECT_EQ(g.state(), ScreenState::Play);
       EXPECT_TRUE(g.view().Timer1.Enabled());
     }
   }
@@ -68,7 +68,7 @@ TEST(ScreenFlow, WalkingScrollsAPixelATickUpToTheRoomsEnd) {
   LevelGame g(4);
   g.tap(vk::Return);
   g.frames(830);
-  ASSERT_EQ(g.state(), Screen::Play);
+  ASSERT_EQ(g.state(), ScreenState::Play);
   const int originX = g.view().Play.grid.originX;
   g.form->keyDown(vk::Right);
   g.frames(100);
@@ -85,7 +85,7 @@ TEST(ScreenFlow, TheLevelClockCountsDownOncePerSecond) {
   LevelGame g(2);
   g.tap(vk::Return);
   g.frames(830);
-  ASSERT_EQ(g.state(), Screen::Play);
+  ASSERT_EQ(g.state(), ScreenState::Play);
   EXPECT_EQ(g.view().Play.timeMinutes * 60 + g.view().Play.timeSeconds, 5 * 60 + 30);
   g.frames(120 * 31);
   EXPECT_EQ(g.view().Play.timeMinutes * 60 + g.view().Play.timeSeconds, 4 * 60 + 59);
@@ -95,7 +95,7 @@ TEST(ScreenFlow, AMissingLevelFileIsNamedAndLeadsBackToTheMenu) {
   Game g(2);
   g.tap(vk::Return);
   g.frames(830);
-  EXPECT_EQ(g.state(), Screen::MainMenu);
+  EXPECT_EQ(g.state(), ScreenState::MainMenu);
   ASSERT_FALSE(g.host.journal().messages.empty());
   EXPECT_NE(g.host.journal().messages.back().find("level2.vmap"), std::string::npos);
   EXPECT_TRUE(g.view().NkTimer1.Enabled());

@@ -1,8 +1,8 @@
-#include "app/script.h"
+#include "app/harness/script.h"
 
 #include <gtest/gtest.h>
 
-#include "app/script_file.h"
+#include "app/harness/script_file.h"
 #include "platform/keys.h"
 #include "platform/pad_controls.h"
 #include "temp_dir.h"

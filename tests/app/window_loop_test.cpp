@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
-#include "app/form1.h"
-#include "app/form_view.h"
+#include "app/window/form1.h"
+#include "app/window/form_view.h"
 #include "game_folder.h"
 #include "platform/keys.h"
 #include "platform/window_host.h"
@@ -50,17 +50,17 @@ TEST(WindowLoop, AKeyPressedAndLetGoBeforeAPassIsLetGoAfterIt) {
   window->show();
   form.FormShow();
   // A first frame, so that the next pass has to wait for the one after it.
-  window->run(form, 1, nullptr);
+  window->pass(form);
   // Where the pair ends up depends on what the loop's wait meets in SDL's queue; a few rounds
   // meet most of it.
   for (int round = 0; round < 5; ++round) {
     pushKey(SDL_KEYDOWN, SDL_SCANCODE_RIGHT, SDLK_RIGHT);
     pushKey(SDL_KEYUP, SDL_SCANCODE_RIGHT, SDLK_RIGHT);
-    EXPECT_EQ(window->run(form, 1, nullptr).lastPass, 0);
+    EXPECT_TRUE(window->pass(form).idled);
     EXPECT_FALSE(form.view().GameState.RightHeld) << round;
     // Nor is anything of the pair left over to be taken later, the wrong way round.
     const int64_t frames = form.frameTicks();
-    while (form.frameTicks() < frames + 2) window->run(form, 1, nullptr);
+    while (form.frameTicks() < frames + 2) window->pass(form);
     EXPECT_FALSE(form.view().GameState.RightHeld) << round;
   }
 }

@@ -32,10 +32,10 @@ struct PlayerLog {
 class FakePlayer final : public ModPlayer {
  public:
   explicit FakePlayer(PlayerLog& log) : log_(log) {}
-  bool LoadModule(const std::string&) override { return true; }
-  void ReleaseModule() override {}
-  void SetSampleRate(int) override {}
-  size_t Render(uint8_t* buffer, size_t bytes) override {
+  bool loadModule(const std::string&) override { return true; }
+  void releaseModule() override {}
+  void setSampleRate(int) override {}
+  size_t render(uint8_t* buffer, size_t bytes) override {
     std::lock_guard lock(log_.mutex);
     const size_t n = std::min(bytes, log_.bytesLeft);
     log_.bytesLeft -= n;
@@ -45,11 +45,11 @@ class FakePlayer final : public ModPlayer {
     log_.changed.notify_all();
     return n;
   }
-  void SetOptions(uint32_t options) override {
+  void setOptions(uint32_t options) override {
     std::lock_guard lock(log_.mutex);
     log_.options = options;
   }
-  uint32_t Options() const override {
+  uint32_t options() const override {
     std::lock_guard lock(log_.mutex);
     return log_.options;
   }

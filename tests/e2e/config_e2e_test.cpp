@@ -14,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/process.h"
+
 #include "config_letters.h"
 #include "support/screen_print.h"
 
@@ -29,6 +31,8 @@ class ConfigE2e : public ::testing::Test {
     std::random_device seed;
     dir_ = fs::temp_directory_path() / ("nk-config-e2e-" + std::to_string(seed()) + std::to_string(seed()));
     fs::create_directories(dir_);
+    // The game does not start without its pictures.
+    fs::create_directory_symlink(fs::path(NK_GAME_DIR) / "Data", dir_ / "Data");
   }
   ~ConfigE2e() override {
     std::error_code ec;
@@ -43,11 +47,11 @@ class ConfigE2e : public ::testing::Test {
   // Runs the game headless for 10 passes and returns its snapshot.
   nlohmann::json run(const std::string& extra = "") {
     const fs::path dump = dir_ / "s.json";
-    const std::string command = std::string("'") + NK_GAME_BINARY +
-                                "' --headless --frames 10 --seed 1 --workdir '" + dir_.string() +
-                                "' --dump '" + dump.string() + "' " + extra + " 2>/dev/null";
-    const int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+    std::vector<std::string> command = {NK_GAME_BINARY, "--headless", "--frames",  "10",
+                                        "--seed",       "1",          "--workdir", dir_.string(),
+                                        "--dump",       dump.string()};
+    if (!extra.empty()) command.push_back(extra);
+    EXPECT_EQ(nk::test::runToEnd({.args = command, .env = {}}), 0) << extra;
     std::ifstream in(dump);
     return nlohmann::json::parse(in);
   }
@@ -101,7 +105,7 @@ TEST_F(ConfigE2e, UnreadableConfigStartsWithDefaults) {
   EXPECT_EQ(s["FullScreen"], false);
   EXPECT_EQ(s["MusicOn"], true);
   EXPECT_EQ(s["HiScores"][0]["Name"], "Anonymous");
-  EXPECT_EQ(s["ScreenState"], nk::Screen::Title);
+  EXPECT_EQ(s["ScreenState"], nk::ScreenState::Title);
 }
 
 }  // namespace

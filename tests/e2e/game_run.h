@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/process.h"
 #include "support/screen_print.h"
 
 namespace nk::e2e {
@@ -19,12 +20,6 @@ struct GameRun {
   int status = -1;
   std::string stderrText;
 };
-
-inline std::string quote(const std::string& s) {
-  std::string out = "'";
-  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
 
 inline std::string readText(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -65,17 +60,16 @@ inline std::filesystem::path gameDir(const std::string& name) {
   return dir;
 }
 
-// Runs nokturo in dir with args; env is a prefix such as "env -u DISPLAY". dir is the game folder
-// even when it holds no Data/, so no run looks into the installed game's folders.
+// Runs nokturo in dir with args, the environment's variables `unset` taken out. dir is the game
+// folder even when it holds no Data/, so no run looks into the installed game's folders.
 inline GameRun runGame(const std::vector<std::string>& args, const std::filesystem::path& dir,
-                       const std::string& env = "") {
-  std::string cmd = "cd " + quote(dir.string()) + " && " + env + " " + quote(NK_GAME_BINARY) + " --workdir .";
-  for (const auto& a : args) cmd += " " + quote(a);
+                       const std::vector<std::string>& unset = {}) {
+  std::vector<std::string> command = {NK_GAME_BINARY, "--workdir", "."};
+  command.insert(command.end(), args.begin(), args.end());
   const auto errFile = dir / "stderr.txt";
-  cmd += " 2>" + quote(errFile.string()) + " >/dev/null";
-  const int raw = std::system(cmd.c_str());
   GameRun r;
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  r.status = test::runToEnd(
+      {.args = command, .env = {}, .errors = errFile.string(), .dir = dir.string(), .unset = unset});
   r.stderrText = readText(errFile);
   return r;
 }

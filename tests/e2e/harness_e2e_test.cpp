@@ -7,19 +7,19 @@ namespace nk::e2e {
 namespace {
 
 TEST(Harness, TitleRunEndsInTheTitleStateWithOnlyTheMenuTimer) {
-  const auto dir = freshDir("title");
+  const auto dir = gameDir("title");
   const auto run = runGame({"--headless", "--seed", "7", "--frames", "240", "--dump", "s.json"}, dir);
   ASSERT_EQ(run.status, 0) << run.stderrText;
   const auto s = readJson(dir / "s.json");
   EXPECT_EQ(s["frame"], 239);
-  EXPECT_EQ(s["ScreenState"], Screen::Title);
+  EXPECT_EQ(s["ScreenState"], ScreenState::Title);
   EXPECT_EQ(s["timers"],
             (nlohmann::json{{"menu", true}, {"game", false}, {"anim", false}, {"clock", false}}));
   EXPECT_FALSE(std::filesystem::exists(dir / "Config.cfg"));  // no exit path, nothing written
 }
 
 TEST(Harness, TwoRunsWithTheSameSeedAndScriptAreIdentical) {
-  const auto dir = freshDir("replay");
+  const auto dir = gameDir("replay");
   {
     std::ofstream script(dir / "input.txt");
     script << "10 tap Right\n20 type Вор\n60 click 400 300\n100 dump mid.json\n";
@@ -39,7 +39,7 @@ TEST(Harness, TwoRunsWithTheSameSeedAndScriptAreIdentical) {
 }
 
 TEST(Harness, ScreenshotIsAnEightHundredBySixHundredPng) {
-  const auto dir = freshDir("screenshot");
+  const auto dir = gameDir("screenshot");
   {
     std::ofstream script(dir / "shot.txt");
     script << "3 screenshot frame.png\n";
@@ -60,7 +60,7 @@ TEST(Harness, ScreenshotIsAnEightHundredBySixHundredPng) {
 }
 
 TEST(Harness, BadStartsExitWithAStatusAndAMessage) {
-  const auto dir = freshDir("bad");
+  const auto dir = gameDir("bad");
   {
     std::ofstream script(dir / "broken.txt");
     script << "1 tap A\n2 wiggle\n";
@@ -68,19 +68,19 @@ TEST(Harness, BadStartsExitWithAStatusAndAMessage) {
   }
   const struct {
     std::vector<std::string> args;
-    std::string env;
+    std::vector<std::string> unset;
     int status;
     std::string says;
   } cases[] = {
-      {{"--nonsense"}, "", 2, "unknown option"},
-      {{"--headless", "--script", "missing.txt"}, "", 2, "cannot read the script"},
-      {{"--headless", "--script", "broken.txt"}, "", 2, "line 2"},
-      {{"--headless", "--script", "empty.txt", "--frames", "1"}, "", 0, ""},
-      {{"--headless", "--workdir", "no/such/folder"}, "", 1, "cannot enter"},
-      {{"--frames", "1"}, "env -u DISPLAY -u WAYLAND_DISPLAY", 1, "--headless"},
+      {{"--nonsense"}, {}, 2, "unknown option"},
+      {{"--headless", "--script", "missing.txt"}, {}, 2, "cannot read the script"},
+      {{"--headless", "--script", "broken.txt"}, {}, 2, "line 2"},
+      {{"--headless", "--script", "empty.txt", "--frames", "1"}, {}, 0, ""},
+      {{"--headless", "--workdir", "no/such/folder"}, {}, 1, "cannot enter"},
+      {{"--frames", "1"}, {"DISPLAY", "WAYLAND_DISPLAY"}, 1, "--headless"},
   };
   for (const auto& c : cases) {
-    const auto run = runGame(c.args, dir, c.env);
+    const auto run = runGame(c.args, dir, c.unset);
     EXPECT_EQ(run.status, c.status) << c.args[0];
     EXPECT_NE(run.stderrText.find(c.says), std::string::npos) << run.stderrText;
   }

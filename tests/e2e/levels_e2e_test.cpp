@@ -10,9 +10,10 @@ namespace {
 TEST(LevelsE2e, EachHouseIsBuiltAfterTheIntro) {
   const struct {
     int level, walls, fon;
-    Screen state;
-  } cases[] = {{1, 15, 36, Screen::QuickHelp}, {2, 20, 40, Screen::Play}, {3, 25, 44, Screen::Play},
-               {4, 30, 47, Screen::Play},      {5, 36, 51, Screen::Play}, {6, 49, 58, Screen::Play}};
+    ScreenState state;
+  } cases[] = {{1, 15, 36, ScreenState::QuickHelp}, {2, 20, 40, ScreenState::Play},
+               {3, 25, 44, ScreenState::Play},      {4, 30, 47, ScreenState::Play},
+               {5, 36, 51, ScreenState::Play},      {6, 49, 58, ScreenState::Play}};
   const auto dir = gameDir("levels");
   {
     std::ofstream script(dir / "intro.txt");

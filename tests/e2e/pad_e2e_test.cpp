@@ -44,7 +44,6 @@ constexpr const char* kPadGame = R"(10 pad tap a
 3140 pad tap dpleft
 3145 dump named.json
 3150 pad tap a
-3170 pad tap a
 )";
 
 // A table of ten nobodies with nothing, so that a game given up at once still enters it.
@@ -98,7 +97,7 @@ TEST(PadE2e, ARecordedPadSessionReplaysIntoTheSameGame) {
   ASSERT_EQ(recorded.status, 0) << recorded.stderrText;
   const std::string recording = readText(dir / "recorded.txt");
   for (const char* line : {"1200 pad down dpright\n", "1360 pad up dpright\n", "2950 pad axis lefty -32768\n",
-                           "3171 pad up a\n"}) {
+                           "3151 pad up a\n"}) {
     EXPECT_NE(recording.find(line), std::string::npos) << line << " in\n" << recording;
   }
   const auto replayed =

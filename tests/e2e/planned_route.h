@@ -1,7 +1,7 @@
 #pragma once
 // The route `nk-level route` plans through a shipped house, as a headless script.
-#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -18,12 +18,12 @@ struct PlannedRoute {
 inline PlannedRoute planRoute(const std::filesystem::path& dir, int level, int from) {
   const auto file = dir / ("route" + std::to_string(level) + ".txt");
   const std::string vmap = std::string(NK_GAME_DIR) + "/Data/level" + std::to_string(level) + ".vmap";
-  const std::string cmd = quote(NK_LEVEL_TOOL) + " route " + quote(vmap) + " --level " +
-                          std::to_string(level) + " --from " + std::to_string(from) + " > " +
-                          quote(file.string());
+  const test::Finished run = test::runProgram(
+      {NK_LEVEL_TOOL, "route", vmap, "--level", std::to_string(level), "--from", std::to_string(from)}, {});
   PlannedRoute route;
-  if (std::system(cmd.c_str()) != 0) return route;
-  route.script = readText(file);
+  if (run.status != 0) return route;
+  route.script = run.output;
+  std::ofstream(file) << route.script;
   std::istringstream lines(route.script);
   for (std::string line; std::getline(lines, line);) {
     if (!line.empty() && line[0] != '#') route.enterPass = std::stoi(line);

@@ -5,7 +5,7 @@
 #include "codec/cp1251.h"
 #include "engine/font_fixture.h"
 #include "engine/mul_div.h"
-#include "engine/nk_round.h"
+#include "engine/rounding.h"
 
 namespace nk {
 namespace {
@@ -64,11 +64,11 @@ TEST(BitmapFont, AtlasSideFollowsThePointSize) {
                {0, 109, 41, 1024},       {bfFixedCells, 109, 24, 512},  // round(sqrt(109 * 2 * 25^2)) = 369
                {bfFixedCells, 2, 9, 32},                                // round(sqrt(2 * 2 * 100)) = 20
                {bfFixedCells, 1, 0, 1}};
-  for (const auto& c : cases) EXPECT_EQ(AtlasSide(c.flags, c.count, c.pointSize), c.side) << c.pointSize;
+  for (const auto& c : cases) EXPECT_EQ(atlasSide(c.flags, c.count, c.pointSize), c.side) << c.pointSize;
   // Built from the face: digits fit the size rule's atlas at every size.
   for (int pointSize : {20, 24, 41}) {
     BuiltFont f(pointSize, "0123456789");
-    EXPECT_EQ(f.bitmap.TextureSize(), AtlasSide(0, 10, pointSize)) << pointSize;
+    EXPECT_EQ(f.bitmap.TextureSize(), atlasSide(0, 10, pointSize)) << pointSize;
   }
 }
 
@@ -124,9 +124,9 @@ TEST(BitmapFont, CentredTextRestartsLinesAtTheUncentredX) {
   const int cellWidth = face->advance(U'a'), cellHeight = f.bitmap.TextHeight();
   const std::vector<Quad> q = f.draw(400, 300, utf8ToCp1251("ЯЯЯ\rЖ"));
   ASSERT_EQ(q.size(), 4u);
-  const float top = 300.0f - static_cast<float>(NkRound(cellHeight * 0.25));
+  const float top = 300.0f - static_cast<float>(roundHalfAway(cellHeight * 0.25));
   // Centred by the cell width over the whole length, the carriage return included.
-  EXPECT_FLOAT_EQ(q[0].left, 400.0f - static_cast<float>(NkRound(5 * 0.5 * cellWidth)));
+  EXPECT_FLOAT_EQ(q[0].left, 400.0f - static_cast<float>(roundHalfAway(5 * 0.5 * cellWidth)));
   EXPECT_FLOAT_EQ(q[0].top, top);
   EXPECT_FLOAT_EQ(q[3].left, 400);
   EXPECT_FLOAT_EQ(q[3].top, top + static_cast<float>(cellHeight + f.bitmap.LineSpace));
@@ -257,11 +257,11 @@ TEST(BitmapFont, AtlasTexelsAreWhiteWithFourBitAlpha) {
   const auto face = FontRasterizer::open(kGameFace, 32, FontStyle{});
   const std::string chars = utf8ToCp1251("ЖЯ@#");
   const int side = 64;  // two glyphs a row: the third wraps
-  const AtlasLayout layout = LayoutAtlas(*face, chars, 0, side);
+  const AtlasLayout layout = layoutAtlas(*face, chars, 0, side);
   ASSERT_EQ(layout.glyphs.size(), 4u);
   EXPECT_EQ(layout.glyphs[2].x, 0);
   EXPECT_EQ(layout.glyphs[2].y, layout.glyphs[0].height + 2);
-  const std::vector<uint32_t> texels = PaintAtlas(*face, layout, side);
+  const std::vector<uint32_t> texels = paintAtlas(*face, layout, side);
   int lit = 0;
   for (uint32_t t : texels) {
     if (t == 0) continue;

@@ -22,34 +22,34 @@ TEST(Color, ColorToARGB) {
 }
 
 TEST(ColorNames, EveryNameMapsBackToItself) {
-  const std::pair<const char*, TColor> known[] = {{"clBlack", 0x000000},
-                                                  {"clFuchsia", 0xFF00FF},
-                                                  {"clSkyBlue", 0xF0CAA6},
-                                                  {"clMedGray", 0xA4A0A0},
-                                                  {"clNone", 0x1FFFFFFF},
-                                                  {"clDefault", 0x20000000},
-                                                  {"clBtnFace", static_cast<TColor>(0xFF00000Fu)}};
+  const std::pair<const char*, StoredColor> known[] = {{"clBlack", 0x000000},
+                                                       {"clFuchsia", 0xFF00FF},
+                                                       {"clSkyBlue", 0xF0CAA6},
+                                                       {"clMedGray", 0xA4A0A0},
+                                                       {"clNone", 0x1FFFFFFF},
+                                                       {"clDefault", 0x20000000},
+                                                       {"clBtnFace", static_cast<StoredColor>(0xFF00000Fu)}};
   for (const auto& [name, value] : known) {
-    EXPECT_EQ(IdentToColor(name), value) << name;
-    EXPECT_EQ(ColorToIdent(value), name) << name;
+    EXPECT_EQ(identToColor(name), value) << name;
+    EXPECT_EQ(colorToIdent(value), name) << name;
   }
   for (const char* unknown : {"", "clfuchsia", "Fuchsia", "clTransparent", "True"}) {
-    EXPECT_FALSE(IdentToColor(unknown)) << unknown;
+    EXPECT_FALSE(identToColor(unknown)) << unknown;
   }
-  EXPECT_FALSE(ColorToIdent(0x123456));
+  EXPECT_FALSE(colorToIdent(0x123456));
 }
 
 TEST(ColorNames, StoredColourToArgbResolvesSystemColours) {
-  const std::tuple<TColor, uint8_t, uint32_t> cases[] = {
+  const std::tuple<StoredColor, uint8_t, uint32_t> cases[] = {
       {0xFF00FF, 0xFF, 0xFFFF00FFu},
       {0x0000FF, 0x80, 0x80FF0000u},
-      {0x1FFFFFFF, 0xFF, 0xFFFFFFFFu},                        // clNone: only its low 24 bits count
-      {0x20000000, 0xFF, 0xFF000000u},                        // clDefault
-      {static_cast<TColor>(0xFF00000Fu), 0xFF, 0xFFD4D0C8u},  // clBtnFace in the classic scheme
-      {static_cast<TColor>(0xFF0000FFu), 0xFF, 0xFF000000u},  // no such system colour
+      {0x1FFFFFFF, 0xFF, 0xFFFFFFFFu},                             // clNone: only its low 24 bits count
+      {0x20000000, 0xFF, 0xFF000000u},                             // clDefault
+      {static_cast<StoredColor>(0xFF00000Fu), 0xFF, 0xFFD4D0C8u},  // clBtnFace in the classic scheme
+      {static_cast<StoredColor>(0xFF0000FFu), 0xFF, 0xFF000000u},  // no such system colour
   };
   for (const auto& [color, alpha, argb] : cases)
-    EXPECT_EQ(StoredColorToARGB(color, alpha), argb) << std::hex << color;
+    EXPECT_EQ(storedColorToARGB(color, alpha), argb) << std::hex << color;
 }
 
 }  // namespace

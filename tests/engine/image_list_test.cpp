@@ -7,7 +7,7 @@
 #include "engine/nk_image_list.h"
 #include "engine/oil_writer.h"
 #include "oil_fixtures.h"
-#include "platform/recording_device.h"
+#include "support/recording_device.h"
 #include "support/recording_messages.h"
 
 namespace nk {
@@ -15,7 +15,7 @@ namespace {
 
 using test::RecordingMessages;
 
-TGraphic pngOfSize(int width, int height) {
+Graphic pngOfSize(int width, int height) {
   return *decodeGraphic(
       GraphicKind::Png,
       *encodePng(width, height, std::vector<uint32_t>(static_cast<size_t>(width * height), 0xFF112233u)));
@@ -23,7 +23,7 @@ TGraphic pngOfSize(int width, int height) {
 
 class ImageListTest : public testing::Test {
  protected:
-  TImageListItem& add(const char* name, std::optional<TGraphic> picture = std::nullopt) {
+  TImageListItem& add(const char* name, std::optional<Graphic> picture = std::nullopt) {
     TImageListItem& item = list.ImageList().Add();
     item.Name = name;
     if (picture) item.AssignPicture(*picture);
@@ -126,7 +126,7 @@ struct KeyCase {
   const char* what;
   GraphicKind kind;
   bool transparent;
-  TColor key;
+  StoredColor key;
   std::vector<uint32_t> pixels;
 };
 

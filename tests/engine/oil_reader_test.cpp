@@ -41,7 +41,7 @@ TEST_P(ItemProperties, ReadExactly) {
   test::expectSameStored(collection.Items(0), expected);
 }
 
-TGraphic graphic(GraphicKind kind, std::string file) { return *decodeGraphic(kind, std::move(file)); }
+Graphic graphic(GraphicKind kind, std::string file) { return *decodeGraphic(kind, std::move(file)); }
 
 const ItemCase kItemCases[] = {
     {"no properties", [](OilBytes&) {}, [](TImageListItem&) {}},
@@ -84,7 +84,7 @@ const ItemCase kItemCases[] = {
      [](TImageListItem& i) { i.TransparentColor = 0xFF00FF; }},
     {"colour, a system colour by name",
      [](OilBytes& b) { b.property("TransparentColor").ident("clBtnFace"); },
-     [](TImageListItem& i) { i.TransparentColor = static_cast<TColor>(0xFF00000Fu); }},
+     [](TImageListItem& i) { i.TransparentColor = static_cast<StoredColor>(0xFF00000Fu); }},
     {"transparent, tag true", [](OilBytes& b) { b.property("Transparent").boolean(true); },
      [](TImageListItem& i) { i.Transparent = true; }},
     {"transparent, tag false after true",

@@ -12,7 +12,7 @@ namespace {
 using test::OilBytes;
 using test::RecordingMessages;
 
-TGraphic graphic(GraphicKind kind, std::string file) { return *decodeGraphic(kind, std::move(file)); }
+Graphic graphic(GraphicKind kind, std::string file) { return *decodeGraphic(kind, std::move(file)); }
 
 TEST(LibraryWriter, StoresPropertiesInOrder) {
   RecordingMessages messages;
@@ -65,12 +65,12 @@ TEST(LibraryWriter, IntegersTakeTheSmallestTag) {
 }
 
 TEST(LibraryWriter, ColoursWithANameAreStoredByName) {
-  const std::pair<TColor, std::string> cases[] = {
+  const std::pair<StoredColor, std::string> cases[] = {
       {0x000000, OilBytes().ident("clBlack").bytes()},
       {0x1FFFFFFF, OilBytes().ident("clNone").bytes()},
-      {static_cast<TColor>(0xFF000005u), OilBytes().ident("clWindow").bytes()},
+      {static_cast<StoredColor>(0xFF000005u), OilBytes().ident("clWindow").bytes()},
       {0x000005, OilBytes().int8(5).bytes()},
-      {static_cast<TColor>(0xFF000019u), OilBytes().int32(static_cast<int32_t>(0xFF000019u)).bytes()},
+      {static_cast<StoredColor>(0xFF000019u), OilBytes().int32(static_cast<int32_t>(0xFF000019u)).bytes()},
   };
   for (const auto& [color, tagged] : cases) {
     RecordingMessages messages;
@@ -90,7 +90,7 @@ TEST(LibraryWriter, RoundTripReadsBackExactly) {
   cyrillic.AssignPicture(graphic(GraphicKind::Png, test::smallPng()));
   cyrillic.SetTileWidth(2);
   cyrillic.Transparent = true;
-  cyrillic.TransparentColor = static_cast<TColor>(0xFF00000Fu);
+  cyrillic.TransparentColor = static_cast<StoredColor>(0xFF00000Fu);
   TImageListItem& longName = source.Add();
   longName.Name = std::string(256, 'n');  // one byte too long for a short string
   longName.AssignPicture(graphic(GraphicKind::Bitmap, test::smallBmp()));

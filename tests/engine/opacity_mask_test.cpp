@@ -26,12 +26,12 @@ TEST(OpacityMask, SolidIsANonZeroTexelInsideThePicture) {
       {"right of a row, not the next row", 3, 0, false},
       {"below", 1, 2, false},
   };
-  for (const SolidCase& c : cases) EXPECT_EQ(mask.Solid(c.column, c.row), c.solid) << c.what;
+  for (const SolidCase& c : cases) EXPECT_EQ(mask.solid(c.column, c.row), c.solid) << c.what;
 }
 
 TEST(OpacityMask, EmptyMaskHasNothingSolid) {
-  EXPECT_FALSE(OpacityMask().Solid(0, 0));
-  EXPECT_FALSE(OpacityMask({0xFFFFFFFFu}, 0).Solid(0, 0));
+  EXPECT_FALSE(OpacityMask().solid(0, 0));
+  EXPECT_FALSE(OpacityMask({0xFFFFFFFFu}, 0).solid(0, 0));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/nk_round.h"
 #include "engine/nk_sprite.h"
+#include "engine/rounding.h"
 #include "engine/sprite.h"
 #include "screen_fixture.h"
 
@@ -44,7 +44,7 @@ TEST(SpriteRound, FourDecimalsFirstThenHalvesAwayFromZero) {
     int r;
   } cases[] = {{2.5, 3},     {-2.5, -3},   {-0.5, -1}, {0.49994, 0},
                {0.49996, 1}, {2.49996, 3}, {1.4, 1},   {-1.6, -2}};
-  for (const auto& c : cases) EXPECT_EQ(NkRound(c.v), c.r) << c.v;
+  for (const auto& c : cases) EXPECT_EQ(roundHalfAway(c.v), c.r) << c.v;
 }
 
 TEST(SpriteList, NewSpritesGoBeneathOlderOnesOfTheSameZ) {

@@ -31,7 +31,7 @@ TEST(TextFont, SetFontResetsTheColourToOpaqueWhite) {
 
 TEST(TextFont, MeasuresLinesWithTheFacesMetrics) {
   TextFont f;
-  const auto face = FontRasterizer::open("verdana", PointsToPixels(10), FontStyle{});
+  const auto face = FontRasterizer::open("verdana", pointsToPixels(10), FontStyle{});
   const int line = face->height();
   const int ab = face->advance(U'A') + face->advance(U'b');
   const struct {

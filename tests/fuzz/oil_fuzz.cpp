@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/nk_image_list.h"
-#include "platform/recording_device.h"
+#include "support/recording_device.h"
 
 namespace {
 

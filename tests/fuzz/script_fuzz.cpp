@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/script.h"
+#include "app/harness/script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)nk::parseScript(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -7,7 +7,7 @@
 #include "ui/share_description.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const nk::ShareDescription d = nk::ReadShareDescription(
+  const nk::ShareDescription d = nk::readShareDescription(
       std::string_view(reinterpret_cast<const char*>(data), size), [](std::string_view) { return true; });
   // A valid description always has its exit button last.
   if (d.Valid && (d.Buttons.empty() || !d.Buttons.back().IsExit())) __builtin_trap();

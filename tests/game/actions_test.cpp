@@ -21,7 +21,7 @@ struct Actions : test::HouseFixture {
   }
   // One timer tick: the action, then the count.
   ActionEnd tick() {
-    const ActionEnd end = RunActionTick(context);
+    const ActionEnd end = runActionTick(context);
     ++play.stateCounter;
     return end;
   }
@@ -39,12 +39,12 @@ struct Actions : test::HouseFixture {
   }
   // He walks `pixels` to the right of where he stands.
   void walk(int pixels) {
-    builder.ScrollWorld(-pixels, 0);
+    builder.scrollWorld(-pixels, 0);
     player->RoomPosition += pixels;
   }
   std::string image() const { return player->Image != nullptr ? player->Image->Name : ""; }
 
-  TGameState game;
+  AppState game;
   bool soundOn = true, musicOn = false;
   SoundBoard sounds{soundOn, musicOn};
   ActionContext context{play, builder, world, game, sounds};

@@ -10,7 +10,7 @@ namespace {
 using namespace std::string_literals;
 
 TEST(HiScores, ResetWritesTheDefaultsOverEveryRow) {
-  THiScoreTable table;
+  HiScoreTable table;
   for (auto& e : table) e = {"x", "Bob", "77"};
   ResetHiScores(table);
   const char* const scores[] = {"9100", "8100", "7100", "6100", "5100",
@@ -35,7 +35,7 @@ TEST(HiScores, StoredScoreThatIsNotDecimalRanksAsZero) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(HiScoreValue(c.text), c.value);
+    EXPECT_EQ(hiScoreValue(c.text), c.value);
   }
 }
 

@@ -107,7 +107,7 @@ TEST(LevelBuild, MoneySlotTwoIsMostlyGold) {
     EXPECT_EQ(cell.money[0]->Name, "mon0");
     EXPECT_EQ(cell.money[1]->Name, "mon1");
     if (cell.money[2]->Name == "mon3") ++gold;
-    f.builder.TearDown();
+    f.builder.tearDown();
   }
   EXPECT_GT(gold, kRuns * 50 / 100);
   EXPECT_LT(gold, kRuns * 70 / 100);
@@ -155,7 +155,7 @@ TEST(LevelRooms, ScrollMovesTheWholeHouseAndTearDownLeavesNothing) {
   f.play.player = new TPlayer(f.world, k.startColumn, k.startRow);
   std::vector<std::pair<TSprite*, float>> xs;
   for (int i = 0; i < f.sprites.Count(); ++i) xs.emplace_back(f.sprites.Items(i), f.sprites.Items(i)->X);
-  f.builder.ScrollWorld(-7, 3);
+  f.builder.scrollWorld(-7, 3);
   for (const auto& [s, x] : xs) {
     const float expected = dynamic_cast<TPlayer*>(s) != nullptr ? x : x - 7;  // the burglar stays put
     EXPECT_EQ(s->X, expected) << s->ClassName();
@@ -163,7 +163,7 @@ TEST(LevelRooms, ScrollMovesTheWholeHouseAndTearDownLeavesNothing) {
   EXPECT_EQ(f.play.grid.originX, k.originX - 7);
   EXPECT_EQ(f.play.grid.originY, k.originY + 3);
 
-  f.builder.TearDown();
+  f.builder.tearDown();
   EXPECT_EQ(f.sprites.Count(), 0);
   EXPECT_EQ(f.play.player, nullptr);
 }

@@ -37,7 +37,7 @@ TEST(PlayCommands, OneCommandATickInPriorityOrderClearingOnlyWhatItActsOn) {
   for (const auto& c : cases) {
     std::array<bool, 256> keys{};
     for (int k : c.released) keys[static_cast<size_t>(k)] = true;
-    EXPECT_EQ(TakePlayCommand(keys, c.right, c.left), c.command) << static_cast<int>(c.command);
+    EXPECT_EQ(takePlayCommand(keys, c.right, c.left), c.command) << static_cast<int>(c.command);
     std::set<int> still;
     for (int k = 0; k < 256; ++k) {
       if (keys[static_cast<size_t>(k)]) still.insert(k);
@@ -133,7 +133,7 @@ TEST(PlayCommands, CtrlUsesTheDoorsAndTheLiftButNeverLeavesTheHouse) {
     Commands f;
     TPlayer p(w.world, c.column, 1);
     c.setup(f, p);
-    EXPECT_EQ(UseAction(p, f.grid), c.action) << c.what;
+    EXPECT_EQ(useAction(p, f.grid), c.action) << c.what;
   }
 }
 
@@ -156,7 +156,7 @@ TEST(PlayCommands, SpaceTakesTheFirstThingTouchedAndClimbingNeedsAFloor) {
   for (const auto& c : takes) {
     p->ClearTouching();
     c.touch(*p);
-    EXPECT_EQ(TakeAction(*p), c.action);
+    EXPECT_EQ(takeAction(*p), c.action);
   }
   const struct {
     int row;
@@ -171,7 +171,7 @@ TEST(PlayCommands, SpaceTakesTheFirstThingTouchedAndClimbingNeedsAFloor) {
     p->Row = c.row;
     p->AtStairsUp = c.atUp;
     p->AtStairsDown = c.atDown;
-    EXPECT_EQ(ClimbAction(*p, f.grid, c.up), c.action) << c.row << c.up;
+    EXPECT_EQ(climbAction(*p, f.grid, c.up), c.action) << c.row << c.up;
   }
 }
 

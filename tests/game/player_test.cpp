@@ -14,15 +14,15 @@ TEST(PlayerWalk, RightStopsAfterPosition151AndBothArrowsWalkRight) {
   PlayerFixture f;
   const TLevelCell& room = f.play.grid.cell(1, 2);
   const int originX = f.play.grid.originX;
-  for (int i = 0; i < 200; ++i) WalkStep(*f.player, room, f.builder, true, true);
+  for (int i = 0; i < 200; ++i) walkStep(*f.player, room, f.builder, true, true);
   EXPECT_EQ(f.player->RoomPosition, 151);
   EXPECT_EQ(f.play.grid.originX, originX - 151);
   EXPECT_FALSE(f.player->FlipH);
-  for (int i = 0; i < 10; ++i) WalkStep(*f.player, room, f.builder, false, true);
+  for (int i = 0; i < 10; ++i) walkStep(*f.player, room, f.builder, false, true);
   EXPECT_EQ(f.player->RoomPosition, 141);
   EXPECT_TRUE(f.player->FlipH);
   EXPECT_TRUE(f.player->FacingLeft);
-  for (int i = 0; i < 200; ++i) WalkStep(*f.player, room, f.builder, false, true);
+  for (int i = 0; i < 200; ++i) walkStep(*f.player, room, f.builder, false, true);
   EXPECT_EQ(f.player->RoomPosition, 0);
   EXPECT_EQ(f.play.grid.originX, originX);
 }

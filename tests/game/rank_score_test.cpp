@@ -11,11 +11,11 @@ TEST(RankScore, TheScoreTakesTheFirstRowItReaches) {
     int hitRow;  // 0: none
   } cases[] = {{8100, 2}, {8099, 3}, {100000, 1}, {100, 10}, {50, 0}, {0, 0}};
   for (const auto& c : cases) {
-    TGameState g;
+    AppState g;
     g.Score = c.score;
     g.HiscoreName = "Vor";
     RankScore(g);
-    const THiScoreTable defaults = DefaultHiScores();
+    const HiScoreTable defaults = defaultHiScores();
     EXPECT_EQ(g.NewHiScore, c.hitRow != 0) << c.score;
     for (size_t i = 1; i <= 10; ++i) {
       const bool hit = static_cast<int>(i) == c.hitRow;
@@ -28,7 +28,7 @@ TEST(RankScore, TheScoreTakesTheFirstRowItReaches) {
 }
 
 TEST(RankScore, ADamagedRowCountsAsZeroAndIsTakenByAnyScore) {
-  TGameState g;
+  AppState g;
   for (size_t i = 1; i <= 10; ++i) g.HiScores[i].Score = "999999";
   g.HiScores[4].Score = "12abc";
   g.Score = 0;

@@ -36,7 +36,7 @@ struct WorldFixture {
   TNkImageList images{messages};
   TNkSprite sprites{messages};
   World world;
-  TPlayState play;
+  PlayState play;
   Random random{7};
   LevelBuilder builder{world, play, random};
 };

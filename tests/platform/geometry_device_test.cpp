@@ -14,13 +14,14 @@ TEST(GeometryDevice, ATextureSdlCannotMakeIsNoTexture) {
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
   ASSERT_NE(renderer, nullptr) << SDL_GetError();
   {
-    const auto device = makeGeometryDevice(renderer, 64, 64);
-    const int largest = device->maxTextureSize();
-    EXPECT_NE(device->createTexture(largest, 2), 0u);
-    EXPECT_EQ(device->createTexture(largest + 1, 2), 0u);
-    EXPECT_EQ(device->createTexture(2, 1 << 30), 0u);
-    EXPECT_EQ(device->createTexture(0, 4), 0u);
-    EXPECT_NE(device->createTexture(8, 2), 0u);
+    const auto window = makeGeometryDevice(renderer, 64, 64);
+    RenderDevice& device = window->device();
+    const int largest = device.maxTextureSize();
+    EXPECT_NE(device.createTexture(largest, 2), 0u);
+    EXPECT_EQ(device.createTexture(largest + 1, 2), 0u);
+    EXPECT_EQ(device.createTexture(2, 1 << 30), 0u);
+    EXPECT_EQ(device.createTexture(0, 4), 0u);
+    EXPECT_NE(device.createTexture(8, 2), 0u);
   }
   SDL_FreeSurface(target);
 }

@@ -39,8 +39,8 @@ constexpr int totalWeight() {
 
 }  // namespace
 
-void Monkey::act(WindowEvents& window, int64_t frame, Screen screen) {
-  if (screen != screen_ && screen == Screen::LevelIntro) patient_ = below(kPatientOneLevelIn) == 0;
+void Monkey::act(WindowEvents& window, int64_t frame, ScreenState screen) {
+  if (screen != screen_ && screen == ScreenState::LevelIntro) patient_ = below(kPatientOneLevelIn) == 0;
   screen_ = screen;
   for (auto it = held_.begin(); it != held_.end();) {
     if (it->until > frame) {
@@ -50,7 +50,7 @@ void Monkey::act(WindowEvents& window, int64_t frame, Screen screen) {
     if (it->pad) {
       window.padButton(pad_, static_cast<PadButton>(it->key), false);
     } else {
-      window.keyUp(it->key);
+      deliverInput({.kind = InputEvent::Kind::KeyUp, .code = it->key}, window);
     }
     it = held_.erase(it);
   }
@@ -60,7 +60,8 @@ void Monkey::act(WindowEvents& window, int64_t frame, Screen screen) {
   while (pick >= choice->weight) pick -= (choice++)->weight;
   switch (choice->move) {
     case Move::Key:
-      if (choice->key != vk::Escape || !patient_ || screen != Screen::Play) press(window, choice->key, frame);
+      if (choice->key != vk::Escape || !patient_ || screen != ScreenState::Play)
+        press(window, choice->key, frame);
       break;
     case Move::Letter: type(window); break;
     case Move::PointerMove: point(window, false); break;
@@ -83,9 +84,7 @@ void Monkey::releaseAll(WindowEvents& window) {
 void Monkey::press(WindowEvents& window, int key, int64_t frame) {
   if (std::any_of(held_.begin(), held_.end(), [key](const Held& h) { return !h.pad && h.key == key; }))
     return;
-  window.keyDown(key);
-  // As in the window: these keys also arrive as characters.
-  if (key == vk::Back || key == vk::Return) window.character(static_cast<unsigned char>(key));
+  deliverInput({.kind = InputEvent::Kind::KeyDown, .code = key}, window);
   const bool arrow = key >= vk::Left && key <= vk::Down;
   held_.push_back({key, frame + 1 + (arrow && below(2) == 0 ? below(240) : below(4))});
 }
@@ -95,7 +94,7 @@ void Monkey::padButton(WindowEvents& window, int64_t frame) {
   if (pad_ < 0) plugPad(window);
   const int button = below(kPadButtons);
   const bool escape = button == static_cast<int>(PadButton::B) || button == static_cast<int>(PadButton::Back);
-  if ((escape && patient_ && screen_ == Screen::Play) ||
+  if ((escape && patient_ && screen_ == ScreenState::Play) ||
       std::any_of(held_.begin(), held_.end(), [button](const Held& h) { return h.pad && h.key == button; })) {
     return;
   }

@@ -4,11 +4,11 @@
 
 namespace nk::test {
 
-void ScreenLog::see(Screen screen, int64_t frame) {
+void ScreenLog::see(ScreenState screen, int64_t frame) {
   ++frames_[screen];
   if (screen != current_) {
     ++entries_[screen];
-    if (screen == Screen::MainMenu) ++menuVisits_;
+    if (screen == ScreenState::MainMenu) ++menuVisits_;
     current_ = screen;
     enteredAt_ = frame;
   }
@@ -16,7 +16,7 @@ void ScreenLog::see(Screen screen, int64_t frame) {
     longestStay_ = frame - enteredAt_ + 1;
     longestStayIn_ = screen;
   }
-  if (screen == Screen::MainMenu) lastMenu_ = frame;
+  if (screen == ScreenState::MainMenu) lastMenu_ = frame;
   longestAway_ = std::max(longestAway_, frame - lastMenu_);
 }
 

@@ -1,16 +1,16 @@
 // The soak: the real game window on a virtual clock and a recording device (game logic, no
 // pixels), driven by a monkey for many frames. When the game closes its window, it is started
 // again in the same folder, as a player would. It fails when the game stays in one screen or
-// away from the main menu too long, never gets into play and back, or says anything but that the
-// score server is missing; the sanitizer build adds crashes and leaks.
+// away from the main menu too long, never gets into play and back, or says anything (with no score
+// server nothing online is offered); the sanitizer build adds crashes and leaks.
 #include <iostream>
 #include <map>
 #include <memory>
 #include <string>
 
-#include "app/form1.h"
-#include "app/form_view.h"
-#include "app/score_report.h"
+#include "app/program/game_loop.h"
+#include "app/window/form1.h"
+#include "app/window/form_view.h"
 #include "soak/monkey.h"
 #include "soak/screen_log.h"
 #include "support/built_game_folder.h"
@@ -37,24 +37,23 @@ struct Session {
     form = std::make_unique<TForm1>(host, options);
     form->FormCreate();
     form->FormShow();
+    host.closesWindow = true;
+    loop = std::make_unique<GameLoop>(host, *form);
+    loop->pass();  // at the time the window showed
   }
   // One pass of the loop; true when the window closed.
   bool frame() {
-    host.clock().advance(VirtualClock::kFrequency / 120);
-    host.application().idle();
+    const bool running = loop->pass();
     // Only the latest frame's calls matter here; a million frames of them would not fit.
     host.recording().forget();
-    if (host.closeRequests == closeRequestsSeen) return false;
-    closeRequestsSeen = host.closeRequests;
-    if (!form->closeQuery()) return false;
-    form->closing();
+    if (running) return false;
     form->FormDestroy();
     return true;
   }
 
   TestHost host;
   std::unique_ptr<TForm1> form;
-  int closeRequestsSeen = 0;
+  std::unique_ptr<GameLoop> loop;
 };
 
 int run(const Settings& settings) {
@@ -83,9 +82,8 @@ int run(const Settings& settings) {
   screens.print(std::cout);
   bool ok = true;
   for (const auto& [text, count] : messages) {
-    const bool expected = text == kCannotConnect;
-    std::cout << (expected ? "" : "FAIL: ") << "message x" << count << ": " << text << "\n";
-    ok = ok && expected;
+    std::cout << "FAIL: message x" << count << ": " << text << "\n";
+    ok = false;
   }
   if (screens.longestStay() > settings.maxStay) {
     std::cout << "FAIL: a screen held the player for more than " << settings.maxStay << " frames\n";
@@ -96,7 +94,7 @@ int run(const Settings& settings) {
               << " frames\n";
     ok = false;
   }
-  if (screens.menuVisits() < 2 || !screens.reached(Screen::Play)) {
+  if (screens.menuVisits() < 2 || !screens.reached(ScreenState::Play)) {
     std::cout << "FAIL: the run did not get into play and back to the main menu\n";
     ok = false;
   }

@@ -1,9 +1,9 @@
 #pragma once
 // What a test sets up inside the game window directly, where no input reaches quickly: the
 // window opens exactly these parts to tests and to nothing else.
-#include "app/form1.h"
-#include "app/form_view.h"
-#include "app/nk_font_text.h"
+#include "app/window/form1.h"
+#include "app/window/form_view.h"
+#include "app/window/system_font_text.h"
 
 namespace nk {
 
@@ -19,19 +19,19 @@ struct FormProbe {
         Sound3D(*form.Sound3D),
         ShareScreen(*form.ShareScreen),
         ShareList(*form.ShareList),
-        menuFont(form.menuFont->font) {}
+        menuFont(*form.menuFont) {}
 
-  TGameState& GameState;
-  TPlayState& Play;
+  AppState& GameState;
+  PlayState& Play;
   LevelBuilder& levelBuilder;
   TNkSprite& NkSprite1;
   TNkScreen& NkScreen1;
   TNkBitmapFont& NkBitmapFont1;
-  TTimer& Timer1;
+  WindowTimer& Timer1;
   TNkSound3D& Sound3D;
   TShareScreen& ShareScreen;
   TNkImageList& ShareList;
-  MenuTextFont*& menuFont;  // what the screens write with
+  MenuFontSlot& menuFont;  // what the screens write with
 };
 
 }  // namespace nk

@@ -6,6 +6,8 @@
 
 namespace nk {
 
-inline std::ostream& operator<<(std::ostream& out, Screen screen) { return out << static_cast<int>(screen); }
+inline std::ostream& operator<<(std::ostream& out, ScreenState screen) {
+  return out << static_cast<int>(screen);
+}
 
 }  // namespace nk

@@ -4,32 +4,35 @@
 #include <utility>
 #include <vector>
 
-#include "platform/host.h"
-#include "platform/recording_device.h"
+#include "platform/virtual_host.h"
+#include "support/recording_device.h"
 
 namespace nk::test {
 
 // A host on a virtual clock that writes down what it is asked to do; the device is a recording one
 // unless a test hands in another.
-class TestHost final : public Host {
+class TestHost final : public VirtualHost {
  public:
   explicit TestHost(std::unique_ptr<RenderDevice> device = std::make_unique<RecordingDevice>())
-      : app_(clock_), device_(std::move(device)) {
-    app_.setErrorReport([this](const std::string& text) { showMessage(text, "Nokturo"); });
+      : device_(std::move(device)) {
+    application().setErrorReport([this](const std::string& text) { showMessage(text, "Nokturo"); });
   }
-  Application& application() override { return app_; }
   RenderDevice& device() override { return *device_; }
   void setCursorVisible(bool visible) override { cursorVisible.push_back(visible); }
   void setFullScreen(bool on) override { displayModes.push_back(on); }
-  void requestClose() override { ++closeRequests; }
+  // Counted; the close box is pressed only where a test lets it be.
+  void requestClose() override {
+    ++closeRequests;
+    if (closesWindow) VirtualHost::requestClose();
+  }
   void requestQuit() override { ++quitRequests; }
 
-  VirtualClock& clock() { return clock_; }
   RecordingDevice& recording() { return static_cast<RecordingDevice&>(*device_); }
 
   std::vector<bool> displayModes, cursorVisible;
   std::vector<std::pair<std::string, std::string>> launches;
   int closeRequests = 0, quitRequests = 0;
+  bool closesWindow = false;
 
  protected:
   void presentMessage(const std::string&, const std::string&) override {}
@@ -38,8 +41,6 @@ class TestHost final : public Host {
   }
 
  private:
-  VirtualClock clock_;
-  Application app_;
   std::unique_ptr<RenderDevice> device_;
 };
 

@@ -80,7 +80,7 @@ TEST(Edit, ReadOnlyIgnoresEverything) {
 TEST(Edit, AKeyHandlerMayChangeTheCharacter) {
   GuiFixture f;
   auto& edit = f.gui.CreateList().Create<TNkEdit>();
-  edit.OnKeyDown = [](TNkGUIComponent&, uint16_t& key, TShiftState) { key = 'c'; };
+  edit.OnKeyDown = [](TNkGUIComponent&, uint16_t& key, ShiftState) { key = 'c'; };
   edit.Focus();
   f.gui.Character('a');
   EXPECT_EQ(edit.Text, "c");
@@ -101,12 +101,12 @@ TEST(CharFilter, CaseConversionTouchesOnlyItsCodes) {
   } cases[] = {{'a', 'A', 'a'}, {'Z', 'Z', 'z'}, {241, 209, 241},
                {209, 209, 241}, {'1', '1', '1'}, {255, 255, 255}};
   for (const auto& c : cases) {
-    EXPECT_EQ(UpperCase(c.in), c.upper) << int(c.in);
-    EXPECT_EQ(LowerCase(c.in), c.lower) << int(c.in);
+    EXPECT_EQ(upperCase(c.in), c.upper) << int(c.in);
+    EXPECT_EQ(lowerCase(c.in), c.lower) << int(c.in);
   }
-  EXPECT_EQ(FilterCharacter(4, 241), 209);
-  EXPECT_EQ(FilterCharacter(1, 196), 196);
-  EXPECT_EQ(FilterCharacter(2, 196), std::nullopt);
+  EXPECT_EQ(filterCharacter(4, 241), 209);
+  EXPECT_EQ(filterCharacter(1, 196), 196);
+  EXPECT_EQ(filterCharacter(2, 196), std::nullopt);
 }
 
 }  // namespace

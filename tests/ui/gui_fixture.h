@@ -12,7 +12,7 @@
 namespace nk::test {
 
 // A font of fixed 10 x 20 cells over a given character set that writes down what it is asked to draw.
-class FakeFont final : public TGuiFont {
+class FakeFont final : public GuiFont {
  public:
   explicit FakeFont(std::string characters = "abcABC123 ") : characters_(std::move(characters)) {}
   struct Written {

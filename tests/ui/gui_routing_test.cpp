@@ -16,11 +16,11 @@ struct Heard {
     w.OnDblClick = [this, id](TNkGUIComponent&) { events.push_back("dblclick " + id); };
     w.OnMouseEnter = [this, id](TNkGUIComponent&) { events.push_back("enter " + id); };
     w.OnMouseLeave = [this, id](TNkGUIComponent&) { events.push_back("leave " + id); };
-    w.OnMouseDown = [this, id](TNkGUI&, MouseButton, TShiftState, int, int) {
+    w.OnMouseDown = [this, id](TNkGUI&, MouseButton, ShiftState, int, int) {
       events.push_back("down " + id);
     };
-    w.OnMouseUp = [this, id](TNkGUI&, MouseButton, TShiftState, int, int) { events.push_back("up " + id); };
-    w.OnKeyDown = [this, id](TNkGUIComponent&, uint16_t& key, TShiftState) {
+    w.OnMouseUp = [this, id](TNkGUI&, MouseButton, ShiftState, int, int) { events.push_back("up " + id); };
+    w.OnKeyDown = [this, id](TNkGUIComponent&, uint16_t& key, ShiftState) {
       events.push_back("key " + id + " " + std::to_string(key));
     };
   }

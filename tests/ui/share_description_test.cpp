@@ -47,7 +47,7 @@ bool existing(std::string_view name) {
 }
 
 ShareDescription read(const std::vector<std::string>& lines) {
-  return ReadShareDescription(join(lines), existing);
+  return readShareDescription(join(lines), existing);
 }
 
 TEST(ShareDescription, AValidDescriptionGivesItsButtonsAndCountdown) {
@@ -76,13 +76,13 @@ TEST(ShareDescription, AValidDescriptionGivesItsButtonsAndCountdown) {
   EXPECT_EQ(d.Countdown, 400);
   EXPECT_TRUE(d.FontSizeGiven);
   EXPECT_EQ(d.FontSize, 24);
-  EXPECT_EQ(d.CounterRgb(), (std::array<uint8_t, 3>{10, 20, 30}));
+  EXPECT_EQ(d.counterRgb(), (std::array<uint8_t, 3>{10, 20, 30}));
 }
 
 TEST(ShareDescription, WindowsLineEndsAndLeadingSpacesReadTheSame) {
   std::vector<std::string> lines = validLines();
   for (std::string& l : lines) l = "   " + l;
-  const ShareDescription d = ReadShareDescription(join(lines, "\r\n"), existing);
+  const ShareDescription d = readShareDescription(join(lines, "\r\n"), existing);
   ASSERT_TRUE(d.Valid) << d.Problem;
   EXPECT_EQ(d.Buttons[0].Action, "wdata\\game.url");
   EXPECT_EQ(d.FontSize, 24);
@@ -105,7 +105,7 @@ TEST(ShareDescription, WithoutTrueTheSizeFollowsTheExitButtonAndGreenAndBlueSwap
     ASSERT_TRUE(d.Valid) << d.Problem;
     EXPECT_FALSE(d.FontSizeGiven);
     EXPECT_EQ(d.FontSize, c.size);
-    EXPECT_EQ(d.CounterRgb(), (std::array<uint8_t, 3>{10, 30, 20}));
+    EXPECT_EQ(d.counterRgb(), (std::array<uint8_t, 3>{10, 30, 20}));
   }
 }
 

@@ -23,7 +23,7 @@ TEST(WidgetAnimation, StepsThroughItsPatternsAtItsSpeed) {
   for (const auto& c : cases) {
     test::GuiFixture f;
     auto& w = f.gui.CreateList().Create<TNkButton>();
-    TGuiState& s = w.States[0];
+    WidgetLook& s = w.States[0];
     w.SetStatePattern(0, 0);
     s.AnimCount = 3;
     s.AnimLoop = c.loop;

@@ -1,4 +1,5 @@
-// The window's close box and the way out: the game closes only from its exit screen.
+// The window's close box and the way out: the game closes only from its exit screen; elsewhere the
+// close box asks the way the menus do.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -29,6 +30,10 @@ class ClosingTheWindow : public WindowTest {
   // From the main menu through the exit confirmation's Yes, onto the promotion screen.
   void leave(WindowGame& game) {
     game.input().keys({"Escape"});
+    answerYes(game);
+  }
+  // The exit confirmation's Yes, onto the promotion screen.
+  void answerYes(WindowGame& game) {
     game.waitForState(9);
     game.input().keys({"Up"});
     game.waitFor([](const Snapshot& s) { return s["MenuIndex"] == 0; }, "Yes chosen");
@@ -46,7 +51,7 @@ class ClosingTheWindow : public WindowTest {
   }
 };
 
-TEST_F(ClosingTheWindow, TheCloseBoxIsRefusedInTheMainMenuAndHonouredOnTheExitScreen) {
+TEST_F(ClosingTheWindow, TheCloseBoxAsksInTheMainMenuAndClosesOnTheExitScreen) {
   promotionScreen();
   WindowGame& game = start({"--record", (folder().path() / "input.txt").string()});
   game.waitForState(2);
@@ -55,10 +60,10 @@ TEST_F(ClosingTheWindow, TheCloseBoxIsRefusedInTheMainMenuAndHonouredOnTheExitSc
   game.input().clickCloseBox();
   game.waitFor([&](const Snapshot&) { return recorded().find(" close\n") != std::string::npos; },
                "the close box asked");
-  EXPECT_EQ(game.waitPasses(10)["ScreenState"], 3);
+  EXPECT_EQ(game.waitForState(9)["ScreenState"], 9) << "the question whether to exit";
   EXPECT_FALSE(std::filesystem::exists(folder().path() / "Config.cfg"));
 
-  leave(game);
+  answerYes(game);
   game.input().clickCloseBox();
   ASSERT_EQ(game.waitForExit(), 0) << game.log();
   EXPECT_EQ(game.finalSnapshot()["ScreenState"], 20);

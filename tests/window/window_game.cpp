@@ -120,8 +120,8 @@ std::optional<int> WindowGame::waitForExit(seconds limit) { return game_->waitFo
 
 void WindowGame::loseDevice() { game_->signal(SIGUSR2); }
 
-int WindowGame::terminate() {
-  game_->signal(SIGTERM);
+int WindowGame::terminate(int signal) {
+  game_->signal(signal);
   const std::optional<int> status = game_->waitForExit(seconds(60));
   return status ? *status : game_->stop();
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The real game binary in a real window on a private X display, watched through its snapshot.
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -11,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "process.h"
+#include "support/process.h"
 #include "x_display.h"
 
 namespace nk::window {
@@ -77,8 +78,8 @@ class WindowGame {
 
   // The run's own end (the exit path, --frames): its exit status, nothing if it runs on past the limit.
   std::optional<int> waitForExit(seconds limit = seconds(120));
-  // Ends the run with SIGTERM (the native build's): its exit status.
-  int terminate();
+  // Ends the run with the signal (SIGTERM unless said otherwise; the native build's): its exit status.
+  int terminate(int signal = SIGTERM);
   // Takes the game's render device away (SIGUSR2), as the system may.
   void loseDevice();
   // The snapshot the run wrote when it ended.

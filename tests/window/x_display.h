@@ -7,9 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "process.h"
+#include "support/process.h"
 
 namespace nk::window {
+
+// The tests' child processes, as the window tests start them.
+using test::Finished;
+using test::milliseconds;
+using test::Process;
+using test::runProgram;
+using test::seconds;
 
 // An Xvfb server of its own, started for one test on a free display number and stopped after it.
 class XDisplay {

@@ -39,7 +39,7 @@ TEST_P(SameHouseOnBothBuilds, GivesTheSameSnapshotAndScreenshot) {
   ASSERT_EQ(windows.status, 0) << windows.output;
 
   const std::string snapshot = e2e::readText(dirs["linux"] / "end.json");
-  EXPECT_EQ(e2e::readJson(dirs["linux"] / "end.json")["ScreenState"], Screen::LevelComplete);
+  EXPECT_EQ(e2e::readJson(dirs["linux"] / "end.json")["ScreenState"], ScreenState::LevelComplete);
   EXPECT_EQ(e2e::readText(dirs["windows"] / "end.json"), snapshot);
   const auto linuxShot = decodePng(e2e::readText(dirs["linux"] / "end.png"));
   const auto windowsShot = decodePng(e2e::readText(dirs["windows"] / "end.png"));

@@ -80,7 +80,7 @@ TEST_F(WineWindow, KeysLeadFromTheTitleIntoTheFirstHouseAndPauseIt) {
   window::XDisplay display(folder.path() / "xvfb.log");
   {
     window::WindowGame game(display, folder, {}, {}, prefix->windowGame());
-    game.waitForState(static_cast<int>(Screen::Title));
+    game.waitForState(static_cast<int>(ScreenState::Title));
     game.waitPasses(120);  // a second for the window to show the first frames
     const auto title = window::windowPicture(display.name(), game.window());
     ASSERT_EQ(title.size(), 800u * 600u) << "the window's client area is 800 x 600";
@@ -88,14 +88,14 @@ TEST_F(WineWindow, KeysLeadFromTheTitleIntoTheFirstHouseAndPauseIt) {
     EXPECT_GT(alike(title, shotPixels(linuxShot("title", {}, "100 screenshot shot.png\n"))), 0.99);
 
     game.input().keys({"space"});
-    game.waitForState(static_cast<int>(Screen::MainMenu));
+    game.waitForState(static_cast<int>(ScreenState::MainMenu));
     game.input().keys({"Return"});  // Start: the first house's intro, then its quick help
-    game.waitForState(static_cast<int>(Screen::LevelIntro));
+    game.waitForState(static_cast<int>(ScreenState::LevelIntro));
     game.input().keys({"Return"});
     game.waitFor([](const window::Snapshot& s) { return s["ScreenState"] == 18 && s["stateCounter"] > 122; },
                  "the quick help taking keys");
     game.input().keys({"Return"});
-    game.waitForState(static_cast<int>(Screen::Play));
+    game.waitForState(static_cast<int>(ScreenState::Play));
     const auto play = window::windowPicture(display.name(), game.window());
     const auto shot =
         shotPixels(linuxShot("panel", {"--level", "1"}, "20 tap Enter\n900 screenshot shot.png\n"));
@@ -107,7 +107,7 @@ TEST_F(WineWindow, KeysLeadFromTheTitleIntoTheFirstHouseAndPauseIt) {
     }
 
     game.input().keys({"p"});
-    EXPECT_EQ(game.waitForState(static_cast<int>(Screen::Pause))["timers"]["clock"], false);
+    EXPECT_EQ(game.waitForState(static_cast<int>(ScreenState::Pause))["timers"]["clock"], false);
   }  // the game ends with its window
 
   // Out by the exit path from a game folder of Cyrillic name: Config.cfg is saved there, and the
@@ -117,11 +117,11 @@ TEST_F(WineWindow, KeysLeadFromTheTitleIntoTheFirstHouseAndPauseIt) {
   std::filesystem::copy_file(windowsBuild() / "wine-helpers" / "nk-echo-args.exe",
                              cyrillic.path() / "fscommand" / "wgame.exe");
   window::WindowGame leaving(display, cyrillic, {}, {}, prefix->windowGame());
-  leaving.waitForState(static_cast<int>(Screen::Title));
+  leaving.waitForState(static_cast<int>(ScreenState::Title));
   leaving.input().keys({"space"});
-  leaving.waitForState(static_cast<int>(Screen::MainMenu));
+  leaving.waitForState(static_cast<int>(ScreenState::MainMenu));
   leaving.input().keys({"Escape"});
-  leaving.waitForState(static_cast<int>(Screen::ExitConfirm));
+  leaving.waitForState(static_cast<int>(ScreenState::ExitConfirm));
   leaving.input().keys({"Up"});
   leaving.waitFor([](const window::Snapshot& s) { return s["MenuIndex"] == 0; }, "Yes chosen");
   leaving.input().keys({"Return"});

@@ -16,7 +16,7 @@ std::string wineProgram(const char* name) {
 }
 
 void prefixScript(const std::string& action, const fs::path& dir) {
-  const Finished done = window::runProgram({NK_WINE_PREFIX_SCRIPT, action, dir.string()}, {});
+  const Finished done = test::runProgram({NK_WINE_PREFIX_SCRIPT, action, dir.string()}, {});
   if (done.status != 0) throw std::runtime_error("wine-prefix " + action + " failed: " + done.output);
 }
 
@@ -69,12 +69,12 @@ Finished WinePrefix::run(const std::vector<std::string>& args, const std::map<st
   auto environment = this->environment();
   environment["DISPLAY"] = "";
   for (const auto& [name, value] : env) environment[name] = value;
-  return window::runProgram(command, environment, std::chrono::seconds(300), folder.string());
+  return test::runProgram(command, environment, std::chrono::seconds(300), folder.string());
 }
 
 void WinePrefix::waitForPrograms() const {
   auto env = environment();
-  window::runProgram({wineProgram("wineserver"), "-w"}, env, std::chrono::seconds(120));
+  test::runProgram({wineProgram("wineserver"), "-w"}, env, std::chrono::seconds(120));
 }
 
 window::GameBuild WinePrefix::windowGame() const {
@@ -83,7 +83,7 @@ window::GameBuild WinePrefix::windowGame() const {
   return {{wine, windowsGame().string()},
           environment(),
           // Windows has no SIGUSR1: the game waits on a named event the helper sets.
-          [this, wine, asker](window::Process&) {
+          [this, wine, asker](test::Process&) {
             const Finished asked = run({asker});
             if (asked.status != 0) throw std::runtime_error("nk-ask-snapshot failed: " + asked.output);
           }};

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "window/process.h"
+#include "support/process.h"
 #include "window/window_game.h"
 
 namespace nk::wine {
 
-using window::Finished;
+using test::Finished;
 
 // The Windows build folder: NK_WINDOWS_BUILD, else build-win64/ in the source tree.
 std::filesystem::path windowsBuild();

@@ -24,14 +24,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   auto player = nk::makeOpenMptPlayer();
-  if (!player->LoadModule(data.str())) {
+  if (!player->loadModule(data.str())) {
     std::fprintf(stderr, "modrender: %s is no module\n", argv[1]);
     return 1;
   }
   const int rate = nk::AudioOutput::kSampleRate;
   const long limit = argc == 4 ? std::atol(argv[3]) * rate : -1;
-  player->SetSampleRate(rate);
-  player->SetOptions(limit > 0 ? nk::ModPlayer::kLoopOption : 0);
+  player->setSampleRate(rate);
+  player->setOptions(limit > 0 ? nk::ModPlayer::kLoopOption : 0);
 
   SF_INFO info{};
   info.samplerate = rate;
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
   std::vector<int16_t> block(2 * 4096);
   long frames = 0;
   while (limit < 0 || frames < limit) {
-    const size_t bytes = player->Render(reinterpret_cast<uint8_t*>(block.data()), block.size() * 2);
+    const size_t bytes = player->render(reinterpret_cast<uint8_t*>(block.data()), block.size() * 2);
     if (bytes == 0) break;
     long n = static_cast<long>(bytes / 4);
     if (limit > 0 && frames + n > limit) n = limit - frames;

@@ -9,7 +9,7 @@
 #include "engine/nk_image_list.h"
 #include "engine/oil_writer.h"
 #include "engine/png_writer.h"
-#include "platform/recording_device.h"
+#include "platform/software_device.h"
 #include "tools/nk-oil/manifest.h"
 
 namespace nk::oiltool {
@@ -64,7 +64,7 @@ int pack(const std::string& manifestPath, const std::string& outPath, std::ostre
   try {
     for (const ManifestEntry& entry :
          parseManifest(manifestFile, std::filesystem::path(manifestPath).parent_path())) {
-      const std::optional<TGraphic> picture = loadGraphicFile(entry.file.string());
+      const std::optional<Graphic> picture = loadGraphicFile(entry.file.string());
       if (!picture) {
         err << "nk-oil: " << manifestPath << ": line " << entry.line
             << ": cannot read a BMP or PNG picture from " << entry.file.string() << '\n';
@@ -99,7 +99,7 @@ int pack(const std::string& manifestPath, const std::string& outPath, std::ostre
 // (Filepath names are looked up in the working directory).
 int list(const std::string& path, std::ostream& out, std::ostream& err) {
   CollectedMessages messages;
-  RecordingDevice device;  // outlives the list: its textures go back to it when the list goes
+  SoftwareDevice device(1, 1);  // outlives the list: its textures go back to it when the list goes
   TNkImageList images(messages);
   load(path, images.ImageList(), messages);
   const TImageListCollection& items = images.ImageList();

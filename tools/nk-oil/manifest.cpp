@@ -33,7 +33,7 @@ void parseKey(std::string_view colour, ManifestEntry& entry) {
     if (!value || colour.size() > 8) fail(entry.line, "key wants 0xBBGGRR or a colour name");
     entry.key = *value;
   } else {
-    entry.key = IdentToColor(colour);
+    entry.key = identToColor(colour);
     if (!entry.key) fail(entry.line, "unknown colour name " + std::string(colour));
   }
 }

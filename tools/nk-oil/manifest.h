@@ -16,7 +16,7 @@ struct ManifestEntry {
   std::string name;  // UTF-8
   std::filesystem::path file;
   int32_t tileWidth = 0, tileHeight = 0;  // 0: the whole picture
-  std::optional<TColor> key;
+  std::optional<StoredColor> key;
   int line = 0;
 };
 

@@ -31,7 +31,7 @@ TEST_P(LevelPlaythrough, ReachesTheLevelCompleteScreenWithEveryLifeWhateverTheSe
     ASSERT_EQ(run.status, 0) << run.stderrText;
     ends.push_back(readJson(dir / "end.json"));
     const auto& s = ends.back();
-    EXPECT_EQ(s["ScreenState"], Screen::LevelComplete) << "seed " << seed;
+    EXPECT_EQ(s["ScreenState"], ScreenState::LevelComplete) << "seed " << seed;
     EXPECT_EQ(s["Lives"], 3) << "seed " << seed;
     EXPECT_EQ(s["Level"], level);
     EXPECT_EQ(s["time"], (nlohmann::json{{"minutes", 0}, {"seconds", 0}})) << "the bonus is counted";
@@ -56,18 +56,17 @@ TEST(GamePlaythrough, FromTheTitleThroughEveryHouseToTheHighScores) {
     // Enter is taken on the pass after the tap; the next intro starts a pass later.
     from = route.enterPass + 2;
   }
-  // The game-complete picture's score dialog: a name in the game's letters, Enter, and Enter on
-  // "No" (the online report is not asked for), then the table.
+  // The game-complete picture's score dialog: a name in the game's letters and Enter (without a
+  // score server nothing is asked about sending it), then the table.
   const int name = from + 10;
-  script += std::to_string(name) + " type Вор\n" + std::to_string(name + 10) + " tap Enter\n" +
-            std::to_string(name + 20) + " tap Enter\n";
+  script += std::to_string(name) + " type Вор\n" + std::to_string(name + 10) + " tap Enter\n";
   { std::ofstream(dir / "game.txt") << script; }
   const auto run = runGame({"--headless", "--seed", "7", "--script", "game.txt", "--frames",
                             std::to_string(name + 30), "--dump", "end.json"},
                            dir);
   ASSERT_EQ(run.status, 0) << run.stderrText;
   const auto s = readJson(dir / "end.json");
-  EXPECT_EQ(s["ScreenState"], Screen::HiScores);
+  EXPECT_EQ(s["ScreenState"], ScreenState::HiScores);
   EXPECT_EQ(s["Lives"], 3);
   EXPECT_EQ(s["HiscoreName"], "Вор");
   ASSERT_FALSE(s["HiScores"].empty());

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/form1.h"
+#include "app/window/form1.h"
 #include "game/player.h"
 #include "game/world_objects.h"
 #include "support/form_probe.h"
@@ -44,8 +44,8 @@ std::array<Span, kThings> measure(int level, int key) {
   form->FormShow();
   FormProbe probe(*form);
   probe.GameState.FirstGame = false;
-  form->LeaveState(Screen::LevelIntro);
-  form->EnterState(Screen::Play);
+  form->LeaveState(ScreenState::LevelIntro);
+  form->EnterState(ScreenState::Play);
   TPlayer& p = *probe.Play.player;
   bool caught = false;
   p.OnCaughtByLaser = [&] { caught = true; };
@@ -56,7 +56,7 @@ std::array<Span, kThings> measure(int level, int key) {
   std::array<Span, kThings> spans;
   spans.fill({1, 0});
   for (int32_t pos = 0; pos <= kLastRoomPosition; ++pos) {
-    probe.levelBuilder.ScrollWorld(p.RoomPosition - pos, 0);
+    probe.levelBuilder.scrollWorld(p.RoomPosition - pos, 0);
     p.RoomPosition = pos;
     caught = false;
     probe.NkSprite1.Collision();

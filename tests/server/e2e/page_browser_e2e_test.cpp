@@ -7,21 +7,35 @@
 #include "game_run.h"
 #include "server/support/score_client.h"
 #include "server_fixture.h"
+#include "support/process.h"
 
 namespace nk::scores::test {
 namespace {
 
-// Runs headless Chromium on the URL with a fresh profile; what it printed.
-std::string chromium(const std::filesystem::path& dir, const std::string& action, const std::string& url) {
-  const std::filesystem::path profile = dir / "profile", out = dir / "chromium.out";
+// Runs headless Chromium on the URL with a fresh profile and the actions' switches; what it printed.
+std::string chromium(const std::filesystem::path& dir, const std::vector<std::string>& actions,
+                     const std::string& url) {
+  const std::filesystem::path profile = dir / "profile", out = dir / "chromium.out",
+                              err = dir / "chromium.err";
   std::filesystem::remove_all(profile);
-  const std::string cmd = "timeout 120 " + e2e::quote(NK_CHROMIUM) +
-                          " --headless --no-sandbox --disable-gpu --disable-quic --no-first-run"
-                          " --disable-background-networking --disable-component-update --disable-sync"
-                          " --disable-dev-shm-usage --hide-scrollbars --user-data-dir=" +
-                          e2e::quote(profile.string()) + " " + action + " " + e2e::quote(url) + " >" +
-                          e2e::quote(out.string()) + " 2>" + e2e::quote((dir / "chromium.err").string());
-  EXPECT_EQ(std::system(cmd.c_str()), 0) << e2e::readText(dir / "chromium.err");
+  std::vector<std::string> args = {NK_CHROMIUM,
+                                   "--headless",
+                                   "--no-sandbox",
+                                   "--disable-gpu",
+                                   "--disable-quic",
+                                   "--no-first-run",
+                                   "--disable-background-networking",
+                                   "--disable-component-update",
+                                   "--disable-sync",
+                                   "--disable-dev-shm-usage",
+                                   "--hide-scrollbars",
+                                   "--user-data-dir=" + profile.string()};
+  args.insert(args.end(), actions.begin(), actions.end());
+  args.push_back(url);
+  EXPECT_EQ(nk::test::runToEnd({.args = args, .env = {}, .output = out.string(), .errors = err.string()},
+                               std::chrono::seconds(120)),
+            0)
+      << e2e::readText(err);
   return e2e::readText(out);
 }
 
@@ -66,7 +80,7 @@ TEST_P(PageInBrowser, ShowsEveryNameAsTheTextThePlayerTyped) {
 
   const auto dir = e2e::freshDir("score-page-" + backendName(GetParam()));
   const std::string page = server->url() + "/cgi/version.pl?prg=Nokturo&show&type=0";
-  const std::string dom = chromium(dir, "--dump-dom", page);
+  const std::string dom = chromium(dir, {"--dump-dom"}, page);
   std::vector<std::string> expected;
   for (const auto& entry : sent) expected.push_back(entry.first);
   EXPECT_EQ(namesIn(dom, "all-table"), expected) << dom;
@@ -80,7 +94,7 @@ TEST_P(PageInBrowser, ShowsEveryNameAsTheTextThePlayerTyped) {
     const std::string shot =
         std::string(NK_SCORE_PAGE_SHOTS) + "/" + file + "-" + backendName(GetParam()) + ".png";
     std::filesystem::remove(shot);
-    chromium(dir, "--window-size=" + size + " --screenshot=" + e2e::quote(shot), page);
+    chromium(dir, {"--window-size=" + size, "--screenshot=" + shot}, page);
     EXPECT_GT(std::filesystem::exists(shot) ? std::filesystem::file_size(shot) : 0, 10000u) << shot;
   }
 }
