@@ -17,7 +17,7 @@ constexpr const char* kBob = "\xC1\xEE\xE1";  // "Боб": the name edit takes o
 
 // A game in play on a level without the quick help; Escape in play opens the quit dialog.
 struct InPlay : test::LevelGame {
-  explicit InPlay(int level = 4, std::string server = "")
+  explicit InPlay(int level = 4, const std::string& server = "")
       : LevelGame(level, server), offersSending(!server.empty()) {
     tap(Return);
     frames(830);

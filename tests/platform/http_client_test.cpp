@@ -7,6 +7,8 @@
 namespace nk {
 namespace {
 
+using test::gameHeadersOf;
+using test::kGameRequestHeaders;
 using test::ScoreServer;
 
 TEST(HttpClient, GetsTheBodyWithTheGamesRequestHeaders) {
@@ -17,9 +19,7 @@ TEST(HttpClient, GetsTheBodyWithTheGamesRequestHeaders) {
   const auto requests = server.requests();
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].target, "/cgi/version.pl?version&prg=Nokturo");
-  EXPECT_EQ(requests[0].headers.at("user-agent"), "Mozilla/3.0 (compatible; Indy Library)");
-  EXPECT_EQ(requests[0].headers.at("accept"), "text/html, */*");
-  EXPECT_EQ(requests[0].headers.at("content-type"), "text/html");
+  EXPECT_EQ(gameHeadersOf(requests[0]), kGameRequestHeaders);
 }
 
 TEST(HttpClient, FailuresComeBackWithoutABody) {

@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <thread>
 
-extern char** environ;
+extern char** environ;  // NOLINT(readability-redundant-declaration): POSIX asks us to declare it
 
 namespace nk::test {
 namespace {

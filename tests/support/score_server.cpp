@@ -85,6 +85,15 @@ std::vector<ScoreServer::Request> ScoreServer::requests() const {
   return requests_;
 }
 
+std::map<std::string, std::string> gameHeadersOf(const ScoreServer::Request& request) {
+  std::map<std::string, std::string> out;
+  for (const auto& wanted : kGameRequestHeaders) {
+    if (const auto found = request.headers.find(wanted.first); found != request.headers.end())
+      out.insert(*found);
+  }
+  return out;
+}
+
 void ScoreServer::serve() {
   while (!stop_) {
     pollfd p{listener_, POLLIN, 0};

@@ -46,6 +46,14 @@ class ScoreServer {
   std::thread thread_;
 };
 
+// The headers the game sends with every request, as the score server's scripts know them.
+inline const std::map<std::string, std::string> kGameRequestHeaders = {
+    {"user-agent", "Mozilla/3.0 (compatible; Indy Library)"},
+    {"accept", "text/html, */*"},
+    {"content-type", "text/html"}};
+// Those of the request's headers that kGameRequestHeaders names.
+std::map<std::string, std::string> gameHeadersOf(const ScoreServer::Request& request);
+
 // A loopback port that nothing listens on.
 int unusedLoopbackPort();
 

@@ -16,6 +16,8 @@
 namespace nk::wine {
 namespace {
 
+using test::gameHeadersOf;
+using test::kGameRequestHeaders;
 using test::ScoreServer;
 
 struct SentGame {
@@ -51,9 +53,7 @@ TEST(WineHttp, TheVersionRepliesCookieGoesBackWithTheReport) {
   const auto requests = server.requests();
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[0].target, "/cgi/version.pl?version&prg=Nokturo");
-  EXPECT_EQ(requests[0].headers.at("user-agent"), "Mozilla/3.0 (compatible; Indy Library)");
-  EXPECT_EQ(requests[0].headers.at("accept"), "text/html, */*");
-  EXPECT_EQ(requests[0].headers.at("content-type"), "text/html");
+  EXPECT_EQ(gameHeadersOf(requests[0]), kGameRequestHeaders);
   EXPECT_EQ(requests[0].headers.count("cookie"), 0u);
   EXPECT_EQ(requests[1].target.rfind("/cgi/version.pl?hs&prg=Nokturo&inf=", 0), 0u) << requests[1].target;
   EXPECT_EQ(requests[1].headers.at("cookie"), "nk=sesame");
