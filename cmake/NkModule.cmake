@@ -16,11 +16,24 @@ if(NK_FUZZ AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   target_compile_options(nk_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
-# nk_module(NAME DEPS ...): a static library nk_NAME from every .cpp of the module's folder.
-# Headers are included by module path ("engine/png_io.h").
+# Where the platforms differ, a module has one file per platform: NAME_posix.cpp, NAME_windows.cpp,
+# NAME_web.cpp. A build takes those of its own platform, NK_PLATFORM, and none of the others.
+function(nk_platform_sources out)
+  set(kept ${ARGN})
+  foreach(platform posix windows web)
+    if(NOT platform STREQUAL NK_PLATFORM)
+      list(FILTER kept EXCLUDE REGEX "_${platform}\\.cpp$")
+    endif()
+  endforeach()
+  set(${out} ${kept} PARENT_SCOPE)
+endfunction()
+
+# nk_module(NAME DEPS ...): a static library nk_NAME from every .cpp of the module's folder (of this
+# platform's). Headers are included by module path ("engine/png_io.h").
 function(nk_module name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  nk_platform_sources(sources ${sources})
   if(sources)
     add_library(nk_${name} STATIC ${sources})
     target_include_directories(nk_${name} PUBLIC ${PROJECT_SOURCE_DIR})

@@ -8,6 +8,7 @@
 
 #include "engine/png_decode.h"
 #include "platform/bmp_decode.h"
+#include "platform/utf8_path.h"
 
 namespace nk {
 
@@ -28,14 +29,14 @@ std::optional<Graphic> decodeGraphic(GraphicKind kind, std::string file) {
 }
 
 std::optional<Graphic> loadGraphicFile(const std::string& path) {
-  std::string extension = std::filesystem::path(path).extension().string();
+  std::string extension = utf8Name(utf8Path(path).extension());
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   std::optional<GraphicKind> kind;
   if (extension == ".bmp") kind = GraphicKind::Bitmap;
   if (extension == ".png") kind = GraphicKind::Png;
   if (!kind) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(utf8Path(path), std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream bytes;
   bytes << in.rdbuf();

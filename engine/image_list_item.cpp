@@ -6,6 +6,7 @@
 
 #include "engine/filepath.h"
 #include "engine/power_of_two.h"
+#include "platform/utf8_path.h"
 
 namespace nk {
 namespace {
@@ -70,7 +71,7 @@ void TImageListItem::CreateTexture(const TextureContext& context) {
   if (!Filepath.empty()) {
     const std::string path = resolveFilepath(Filepath, context.programFolder);
     std::error_code error;
-    if (std::filesystem::is_regular_file(path, error)) Picture = loadGraphicFile(path);
+    if (std::filesystem::is_regular_file(utf8Path(path), error)) Picture = loadGraphicFile(path);
   }
   if (Picture) {
     Device_ = &context.device;

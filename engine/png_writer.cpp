@@ -1,4 +1,5 @@
 #include "engine/png_writer.h"
+#include "platform/utf8_path.h"
 
 #include <png.h>
 
@@ -60,7 +61,7 @@ std::optional<std::string> encodePng(int width, int height, const std::vector<ui
 bool writePng(const std::string& path, int width, int height, const std::vector<uint32_t>& argb) {
   const std::optional<std::string> bytes = encodePng(width, height, argb);
   if (!bytes) return false;
-  std::ofstream file(path, std::ios::binary);
+  std::ofstream file(utf8Path(path), std::ios::binary);
   file.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
   file.close();
   return !file.fail();

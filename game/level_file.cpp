@@ -1,4 +1,5 @@
 #include "game/level_file.h"
+#include "platform/utf8_path.h"
 
 #include <filesystem>
 #include <fstream>
@@ -125,8 +126,8 @@ std::string levelFileBytes(const LevelFile& level) {
 }
 
 LevelFile readLevelFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in || std::filesystem::is_directory(path)) throw LevelFileError(path + ": cannot be read");
+  std::ifstream in(utf8Path(path), std::ios::binary);
+  if (!in || std::filesystem::is_directory(utf8Path(path))) throw LevelFileError(path + ": cannot be read");
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (in.bad()) throw LevelFileError(path + ": cannot be read");
   try {
@@ -138,7 +139,7 @@ LevelFile readLevelFile(const std::string& path) {
 
 void writeLevelFile(const std::string& path, const LevelFile& level) {
   const std::string bytes = levelFileBytes(level);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  std::ofstream out(utf8Path(path), std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.close();
   if (!out) throw LevelFileError(path + ": cannot be written");

@@ -1,13 +1,10 @@
 #include "platform/file_layout.h"
 
-#include <SDL.h>
-#include <pwd.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/environment.h"
+#include "platform/system_folders.h"
+#include "platform/utf8_path.h"
 
 namespace nk {
 namespace {
@@ -19,24 +16,6 @@ FileLayout& current() {
   return layout;
 }
 
-// The program's own folder, whatever folder it was started from.
-std::string programFolder() {
-  char* base = SDL_GetBasePath();
-  if (base == nullptr) return "";
-  std::string folder = base;
-  SDL_free(base);
-  return folder;
-}
-
-std::string homeFolder() {
-  std::string home = environmentValue("HOME");
-  if (home.empty()) {
-    if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && user->pw_dir != nullptr)
-      home = user->pw_dir;
-  }
-  return home;
-}
-
 }  // namespace
 
 LayoutFacts systemLayoutFacts(bool workdirGiven) {
@@ -46,9 +25,9 @@ LayoutFacts systemLayoutFacts(bool workdirGiven) {
   facts.workingFolderHoldsData = fs::is_directory("Data", ec);
   // NK_DATA_FROM_PROGRAM: the install's data folder seen from its program folder (CMake).
   if (const std::string program = programFolder(); !program.empty())
-    facts.installedDataFolder = (fs::path(program) / NK_DATA_FROM_PROGRAM).lexically_normal().string();
-  facts.xdgDataHome = environmentValue("XDG_DATA_HOME");
-  facts.home = homeFolder();
+    facts.installedDataFolder = utf8Name((utf8Path(program) / NK_DATA_FROM_PROGRAM).lexically_normal());
+  // Only an installed game keeps files of its own there; the system makes the folder when asked.
+  if (!workdirGiven && !facts.workingFolderHoldsData) facts.perUserFolder = perUserFolder();
   return facts;
 }
 
@@ -61,22 +40,17 @@ FileLayout chooseFileLayout(const LayoutFacts& facts, std::vector<std::string> u
   layout.kind = LayoutKind::Installed;
   layout.why = "the working folder holds no Data/";
   layout.dataFolder = facts.installedDataFolder;
-  // A relative XDG_DATA_HOME is invalid and ignored, as the base directory rules say.
-  const fs::path xdg = facts.xdgDataHome;
-  const fs::path base = xdg.is_absolute()     ? xdg
-                        : !facts.home.empty() ? fs::path(facts.home) / ".local/share"
-                                              : fs::path();
-  if (!base.empty()) layout.userFolder = (base / "nokturo").lexically_normal().string();
+  layout.userFolder = facts.perUserFolder;
   layout.userFiles = std::move(userFiles);
   return layout;
 }
 
 std::string locate(const FileLayout& layout, const std::string& name) {
-  if (layout.kind == LayoutKind::Portable || name.empty() || fs::path(name).is_absolute()) return name;
+  if (layout.kind == LayoutKind::Portable || name.empty() || utf8Path(name).is_absolute()) return name;
   const bool players =
       std::find(layout.userFiles.begin(), layout.userFiles.end(), name) != layout.userFiles.end();
   const std::string& folder = players ? layout.userFolder : layout.dataFolder;
-  return folder.empty() ? name : (fs::path(folder) / name).string();
+  return folder.empty() ? name : utf8Name(utf8Path(folder) / utf8Path(name));
 }
 
 void useFileLayout(FileLayout layout) { current() = std::move(layout); }

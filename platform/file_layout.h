@@ -13,7 +13,7 @@ struct FileLayout {
   LayoutKind kind = LayoutKind::Portable;
   std::string why;                     // in words, for --print-paths
   std::string dataFolder;              // installed: <prefix>/share/nokturo
-  std::string userFolder;              // installed: $XDG_DATA_HOME/nokturo
+  std::string userFolder;              // installed: the system's per-user folder (user_folder.h)
   std::vector<std::string> userFiles;  // names kept in userFolder, such as "Config.cfg"
 };
 
@@ -22,13 +22,12 @@ struct LayoutFacts {
   bool workdirGiven = false;  // --workdir names a game folder: portable
   bool workingFolderHoldsData = false;
   std::string installedDataFolder;  // the data folder beside the running program's own folder
-  std::string xdgDataHome, home;
+  std::string perUserFolder;        // empty when the system names none
 };
 
 LayoutFacts systemLayoutFacts(bool workdirGiven);
 
-// Portable when the working folder is a game folder, else installed. The per-user folder follows
-// the XDG base directories: $XDG_DATA_HOME when it is an absolute path, else ~/.local/share.
+// Portable when the working folder is a game folder, else installed.
 FileLayout chooseFileLayout(const LayoutFacts& facts, std::vector<std::string> userFiles);
 
 // Where a file of the game (a system name, "Data/data.oil") is found under the layout. Absolute

@@ -1,15 +1,13 @@
 #include "platform/files.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "codec/cp1251.h"
 #include "platform/file_layout.h"
+#include "platform/own_folder.h"
+#include "platform/utf8_path.h"
 
 namespace nk {
 
@@ -25,12 +23,12 @@ std::string nativePath(std::string_view gamePath) { return locate(fileLayout(), 
 
 bool fileExists(std::string_view gamePath) {
   std::error_code ec;
-  return std::filesystem::is_regular_file(nativePath(gamePath), ec);
+  return std::filesystem::is_regular_file(utf8Path(nativePath(gamePath)), ec);
 }
 
 std::optional<std::string> readWholeFile(std::string_view gamePath) {
   if (!fileExists(gamePath)) return std::nullopt;
-  std::ifstream in(nativePath(gamePath), std::ios::binary);
+  std::ifstream in(utf8Path(nativePath(gamePath)), std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream data;
   data << in.rdbuf();
@@ -39,13 +37,16 @@ std::optional<std::string> readWholeFile(std::string_view gamePath) {
 }
 
 bool createFoldersFor(const std::string& path) {
-  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  const std::filesystem::path folder = utf8Path(path).parent_path();
   std::error_code ec;
   if (folder.empty() || std::filesystem::is_directory(folder, ec)) return true;
-  if (!createFoldersFor(folder.string())) return false;
-  return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+  return createFoldersFor(utf8Name(folder)) && makeOwnFolder(folder);
 }
 
-bool changeWorkingDirectory(const std::string& dir) { return ::chdir(dir.c_str()) == 0; }
+bool changeWorkingDirectory(const std::string& dir) {
+  std::error_code ec;
+  std::filesystem::current_path(utf8Path(dir), ec);
+  return !ec;
+}
 
 }  // namespace nk

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/problems.h"
+
 namespace nk {
 namespace {
 
@@ -38,10 +40,17 @@ std::unique_ptr<FontRasterizer> FontRasterizer::open(std::string_view family, in
                                                      const FontStyle& style) {
   if (pixelHeight <= 0 || !ttfReady()) return nullptr;
   std::optional<FontFile> file = findFontFile(family, style.bold, style.italic);
-  if (!file) return nullptr;
+  // Without a face every text of the game would vanish without a word: say which one is missing.
+  if (!file) {
+    reportProblem(fontLookupProblem(family, style.bold));
+    return nullptr;
+  }
   // At 72 dots per inch a point is a pixel, so the size is the em in pixels.
   TTF_Font* font = TTF_OpenFont(file->path.c_str(), pixelHeight);
-  if (font == nullptr) return nullptr;
+  if (font == nullptr) {
+    reportProblem("The font file " + file->path + " cannot be read: " + TTF_GetError());
+    return nullptr;
+  }
   int ttfStyle = TTF_STYLE_NORMAL;
   if (style.bold && !file->bold) ttfStyle |= TTF_STYLE_BOLD;  // synthesised only when the file lacks it
   if (style.italic && !file->italic) ttfStyle |= TTF_STYLE_ITALIC;

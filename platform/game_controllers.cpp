@@ -7,6 +7,7 @@
 #include "codec/cp1251.h"
 #include "platform/host.h"
 #include "platform/text_file.h"
+#include "platform/utf8_path.h"
 
 namespace nk {
 namespace {
@@ -44,7 +45,7 @@ std::optional<std::string> addPadMappingFile(const std::string& path) {
   std::error_code ignored;
   const std::optional<BoundedText> file = readTextFile(path, kMappingLimits);
   if (!file) {
-    if (!std::filesystem::exists(path, ignored)) return std::nullopt;
+    if (!std::filesystem::exists(utf8Path(path), ignored)) return std::nullopt;
     return path + " cannot be read; its controller mappings are not used";
   }
   // A line cut short could still read as a mapping, a wrong one.

@@ -20,7 +20,7 @@ void Host::shellOpen(const std::string& file, const std::string& parameters) {
 
 HttpReply Host::httpGet(const std::string& url) {
   journal_.requests.push_back(url);
-  if (!http_) http_ = makeCurlHttpClient();
+  if (!http_) http_ = makeHttpClient();
   return http_->get(url);
 }
 

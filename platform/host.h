@@ -91,7 +91,7 @@ class Host {
   void showMessage(const std::string& text, const std::string& caption);
   // The shell's "open" of a file, link or program; the result is not waited for.
   void shellOpen(const std::string& file, const std::string& parameters);
-  // An HTTP GET through the host's client (libcurl unless another was set).
+  // An HTTP GET through the host's client (the system's, makeHttpClient, unless another was set).
   HttpReply httpGet(const std::string& url);
   void setHttpClient(std::unique_ptr<HttpClient> client) { http_ = std::move(client); }
   const Journal& journal() const { return journal_; }

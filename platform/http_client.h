@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -20,8 +21,12 @@ class HttpClient {
   virtual HttpReply get(const std::string& url) = 0;
 };
 
-// Over libcurl. A server that does not connect within the time-out, or that stops sending for that
-// long, fails the request instead of holding the game.
-std::unique_ptr<HttpClient> makeCurlHttpClient(std::chrono::seconds timeout = std::chrono::seconds(10));
+// The system's client: libcurl on Linux, WinHTTP on Windows. One cookie store for the client's
+// life, as a browser keeps one. A server that does not connect within the time-out, or that stops
+// sending for that long, fails the request instead of holding the game.
+std::unique_ptr<HttpClient> makeHttpClient(std::chrono::seconds timeout = std::chrono::seconds(10));
+
+// Far more than any reply of the score server; a longer one fails the request.
+constexpr size_t kLongestHttpBody = 1 << 20;
 
 }  // namespace nk

@@ -6,8 +6,9 @@ namespace nk {
 // SIGTERM, SIGINT and SIGHUP end the run at the end of a pass, its snapshot written and, unless
 // its passes are counted (--frames), Config.cfg saved (a logout must not lose scores); SIGUSR1
 // asks for the snapshot at once, SIGUSR2 takes the window's render device away as a system may
-// (its textures are lost and the game resets it). Installed at start, before anything else can
-// take the signals.
+// (its textures are lost and the game resets it). On Windows the console's events end the run
+// and the named event "Local\nokturo-snapshot-PID" asks for the snapshot. Installed at start,
+// before anything else can take the signals.
 void installRunSignals();
 
 // An end was asked for.

@@ -5,6 +5,9 @@
 
 namespace nk {
 
+// A name ending in ".url" (any case): an Internet shortcut.
+bool isInternetShortcut(std::string_view name);
+
 // The target of an Internet shortcut (.url file): the value of its "URL=" line.
 std::optional<std::string> shortcutUrl(std::string_view fileContents);
 
@@ -12,13 +15,14 @@ std::optional<std::string> shortcutUrl(std::string_view fileContents);
 // URL line, or is far larger than a shortcut can be (a damaged file opens nothing).
 std::optional<std::string> shortcutFileUrl(const std::string& path);
 
-// A relative name as the opener must see it: from this folder, so that a program is not looked up
-// in PATH and a name starting with "-" is not taken for an option.
+// (POSIX) A relative name as the opener must see it: from this folder, so that a program is not
+// looked up in PATH and a name starting with "-" is not taken for an option.
 std::string launchablePath(const std::string& path);
 
 // The system's "open" of a file (UTF-8 path): a .url shortcut opens its URL, an executable runs
-// with the given parameters, anything else goes to the desktop's opener. Never waits, never
-// goes through a shell; false when nothing could be started.
+// with the given parameters, anything else goes to the desktop's opener (xdg-open; on Windows the
+// shell's "open" verb). Never waits, never goes through a command interpreter; false when nothing
+// could be started.
 bool openWithSystem(const std::string& name, const std::string& parameters);
 
 }  // namespace nk

@@ -6,12 +6,15 @@
 #include <fstream>
 #include <string_view>
 
+#include "platform/utf8_path.h"
+
 namespace nk {
 
 std::optional<BoundedText> readTextFile(const std::string& path, TextLimits limits) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
+  const std::filesystem::path file = utf8Path(path);
+  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
   BoundedText result;
   std::array<char, 64 * 1024> chunk{};

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "codec/cp1251.h"
+#include "platform/event_wait.h"
 #include "platform/files.h"
 #include "platform/frame_policies.h"
 #include "platform/game_controllers.h"
@@ -304,8 +305,7 @@ void WindowHost::Impl::waitForWork() {
         due == Application::kNever ? kLongestWaitMs * 1000 : (due - at) * 1'000'000 / frequency;
     if (remainingUs > 2000) {
       const int64_t timeoutMs = std::min(kLongestWaitMs, (remainingUs - kSpinUs) / 1000);
-      if (SDL_WaitEventTimeout(nullptr, static_cast<int>(timeoutMs)) != 0 || quitSignalled() ||
-          due == Application::kNever) {
+      if (waitForEvent(static_cast<int>(timeoutMs)) || quitSignalled() || due == Application::kNever) {
         return;
       }
     } else if (remainingUs > kSpinUs) {

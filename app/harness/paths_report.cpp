@@ -7,6 +7,7 @@
 #include "platform/file_layout.h"
 #include "platform/files.h"
 #include "platform/game_controllers.h"
+#include "platform/utf8_path.h"
 
 namespace nk {
 namespace {
@@ -35,10 +36,10 @@ std::string pathsReport() {
   for (const GameFile& file : kGameFiles) {
     std::error_code ec;
     const std::filesystem::path where =
-        std::filesystem::absolute(nativePath(file.gamePath), ec).lexically_normal();
+        std::filesystem::absolute(utf8Path(nativePath(file.gamePath)), ec).lexically_normal();
     std::string line = "  " + std::string(file.shown);
     line.resize(24, ' ');
-    line += where.string();
+    line += utf8Name(where);
     if (file.shown.back() == '/') line += '/';
     if (!std::filesystem::exists(where, ec)) line += "  (not there)";
     out += line + "\n";

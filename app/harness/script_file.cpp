@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/text_file.h"
+#include "platform/utf8_path.h"
 
 namespace nk {
 
@@ -19,7 +20,7 @@ std::variant<Script, std::string> loadScript(const std::string& path) {
   }
   Script script = std::get<Script>(std::move(parsed));
   for (auto& e : script.events) {
-    if (!e.file.empty()) e.file = std::filesystem::absolute(e.file).string();
+    if (!e.file.empty()) e.file = utf8Name(std::filesystem::absolute(utf8Path(e.file)));
   }
   return script;
 }

@@ -13,6 +13,7 @@
 #include "app/window/form_view.h"
 #include "app/window/sound_setup.h"
 #include "codec/cp1251.h"
+#include "platform/utf8_path.h"
 
 namespace nk {
 namespace {
@@ -95,14 +96,14 @@ bool writeSnapshot(const FormView& form, int64_t frame, const std::string& path)
   const std::string partial = path + ".partial";
   bool written = false;
   {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    std::ofstream out(utf8Path(partial), std::ios::binary | std::ios::trunc);
     out << makeSnapshot(form, frame).dump(2) << '\n';
     written = static_cast<bool>(out.flush());
   }
   std::error_code error;
-  if (written) std::filesystem::rename(partial, path, error);
+  if (written) std::filesystem::rename(utf8Path(partial), utf8Path(path), error);
   if (written && !error) return true;
-  std::filesystem::remove(partial, error);
+  std::filesystem::remove(utf8Path(partial), error);
   return false;
 }
 

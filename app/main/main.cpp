@@ -1,6 +1,4 @@
-#include <string>
-#include <vector>
-
 #include "app/program/game_main.h"
+#include "platform/program_start.h"
 
-int main(int argc, char** argv) { return nk::gameMain(std::vector<std::string>(argv + 1, argv + argc)); }
+int main(int argc, char** argv) { return nk::gameMain(nk::startProgram(argc, argv)); }

@@ -23,8 +23,10 @@
 #include "platform/game_controllers.h"
 #include "platform/headless_host.h"
 #include "platform/memory_tuning.h"
+#include "platform/problems.h"
 #include "platform/random.h"
 #include "platform/run_signals.h"
+#include "platform/utf8_path.h"
 #include "platform/window_host.h"
 
 namespace nk {
@@ -33,7 +35,7 @@ namespace {
 constexpr int kClientWidth = 800, kClientHeight = 600;
 
 std::string absolute(const std::string& path) {
-  return path.empty() ? path : std::filesystem::absolute(path).string();
+  return path.empty() ? path : utf8Name(std::filesystem::absolute(utf8Path(path)));
 }
 
 FormOptions formOptions(const CommandLine& cl) {
@@ -82,6 +84,7 @@ RunEnd playUntilTheEnd(TForm1& form, Host& host, const CommandLine& cl, const Sc
 
 int run(TForm1& form, Host& host, const CommandLine& cl, const Script& script, std::ostream* record) {
   host.application().setErrorReport([&host](const std::string& text) { host.showMessage(text, "Nokturo"); });
+  setProblemReport([&host](const std::string& text) { host.showMessage(utf8ToCp1251(text), "Nokturo"); });
   std::optional<InputRecorder> recorder;
   // A frame timer first fires a frame after it starts, so input before the k-th game frame
   // belongs to pass k.
@@ -103,6 +106,7 @@ int run(TForm1& form, Host& host, const CommandLine& cl, const Script& script, s
     std::fprintf(stderr, "nokturo: cannot write %s\n", cl.dump.c_str());
     end.status = 1;
   }
+  setProblemReport(nullptr);
   return end.status;
 }
 
@@ -172,7 +176,7 @@ int gameMain(const std::vector<std::string>& args) {
   if (!cl.record.empty()) {
     // A recording replays into the same game only with the same seed.
     if (!cl.seed) cl.seed = seedFromClock();
-    record.open(cl.record, std::ios::binary | std::ios::trunc);
+    record.open(utf8Path(cl.record), std::ios::binary | std::ios::trunc);
     if (!record) {
       std::fprintf(stderr, "nokturo: cannot write the recording %s\n", cl.record.c_str());
       return 1;

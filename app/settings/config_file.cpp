@@ -7,6 +7,7 @@
 #include "codec/text_codec.h"
 #include "platform/files.h"
 #include "platform/text_file.h"
+#include "platform/utf8_path.h"
 
 namespace nk {
 namespace {
@@ -79,7 +80,7 @@ std::string configText(const AppState& state) {
 
 ConfigLoad loadConfigFile(std::string_view gamePath, AppState& state) {
   std::error_code ec;
-  if (!std::filesystem::exists(nativePath(gamePath), ec)) return ConfigLoad::Missing;
+  if (!std::filesystem::exists(utf8Path(nativePath(gamePath)), ec)) return ConfigLoad::Missing;
   // A line of the file is a few dozen letters and there are 25; a damaged file is read only as far
   // as these bounds, and what lies past them counts as missing.
   constexpr TextLimits kConfigLimits{64 * 1024, 1024};

@@ -138,7 +138,7 @@ TEST(ScoreDialog, EitherAnswerRanksTheScoreAndYesReportsIt) {
                                     : "";
     InPlay g(4, address);
     // The game's client gives up after 10 s; one second is as good a proof and keeps the test short.
-    if (c.server == Server::Stalling) g.host.setHttpClient(makeCurlHttpClient(std::chrono::seconds(1)));
+    if (c.server == Server::Stalling) g.host.setHttpClient(makeHttpClient(std::chrono::seconds(1)));
     g.probe().GameState.Score = c.score;
     g.giveUp(kBob, c.send);
     const AppState& s = g.view().GameState;

@@ -1,8 +1,14 @@
 #include "platform/file_layout.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdlib>
+#include <optional>
+
+#include "app/temp_dir.h"
 #include "platform/files.h"
+#include "platform/system_folders.h"
 
 namespace nk {
 namespace {
@@ -10,7 +16,7 @@ namespace {
 LayoutFacts installedFacts() {
   LayoutFacts facts;
   facts.installedDataFolder = "/opt/nk/share/nokturo";
-  facts.home = "/home/vor";
+  facts.perUserFolder = "/home/vor/.local/share/nokturo";
   return facts;
 }
 
@@ -53,26 +59,50 @@ TEST(FileLayout, InstalledDataIsReadBesideTheProgramAndThePlayersFilesKeptInHisD
   for (const auto& c : cases) EXPECT_EQ(locate(layout, c.name), c.where) << c.name;
 }
 
+// An environment variable set (or unset) for the test's life, and put back after it.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const std::optional<std::string>& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    set(value);
+  }
+  ~ScopedVariable() { set(old_); }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  void set(const std::optional<std::string>& value) const {
+    if (value) {
+      setenv(name_, value->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// The system's per-user folder: where XDG keeps a program's data, made at once and open to the
+// player alone.
 TEST(FileLayout, ThePlayersFolderFollowsXdgDataHome) {
+  const test::TempDir home;
+  const std::string base = home.path().string();
   const struct {
-    const char* xdg;
-    const char* home;
-    const char* folder;
+    std::optional<std::string> xdg;
+    std::string folder;
   } cases[] = {
-      {"", "/home/vor", "/home/vor/.local/share/nokturo"},
-      {"/data/vor", "/home/vor", "/data/vor/nokturo"},
-      {"/data/vor/", "/home/vor", "/data/vor/nokturo"},
-      {"relative/share", "/home/vor", "/home/vor/.local/share/nokturo"},  // invalid, ignored
-      {"/data/vor", "", "/data/vor/nokturo"},
-      {"", "", ""},  // nowhere to keep it but where the game was started
+      {std::nullopt, base + "/.local/share/nokturo"},
+      {base + "/data", base + "/data/nokturo"},
+      {base + "/data/", base + "/data/nokturo"},
+      {"relative/share", base + "/.local/share/nokturo"},  // invalid, ignored
   };
+  const ScopedVariable homeVariable("HOME", base);
   for (const auto& c : cases) {
-    LayoutFacts facts = installedFacts();
-    facts.xdgDataHome = c.xdg;
-    facts.home = c.home;
-    const FileLayout layout = chooseFileLayout(facts, {"Config.cfg"});
-    EXPECT_EQ(layout.userFolder, c.folder) << c.xdg << " " << c.home;
-    EXPECT_EQ(layout.dataFolder, "/opt/nk/share/nokturo");
+    const ScopedVariable xdg("XDG_DATA_HOME", c.xdg);
+    EXPECT_EQ(perUserFolder(), c.folder) << c.xdg.value_or("(unset)");
+    struct stat folder {};
+    ASSERT_EQ(::stat(c.folder.c_str(), &folder), 0) << c.folder;
+    EXPECT_EQ(folder.st_mode & 0777, 0700u) << c.folder;
   }
 }
 

@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <thread>
 
-extern char** environ;
+extern char** environ;  // NOLINT(readability-redundant-declaration): POSIX asks us to declare it
 
 namespace nk::test {
 namespace {
@@ -115,12 +115,12 @@ int Process::stop(milliseconds grace) {
 }
 
 Finished runProgram(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
-                    milliseconds limit) {
+                    milliseconds limit, const std::string& folder) {
   int pipeFds[2];
   if (::pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
   pid_t pid = -1;
   try {
-    pid = spawn({.args = args, .env = env}, pipeFds[1], pipeFds[1]);
+    pid = spawn({.args = args, .env = env, .dir = folder}, pipeFds[1], pipeFds[1]);
   } catch (...) {
     ::close(pipeFds[0]);
     ::close(pipeFds[1]);

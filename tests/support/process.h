@@ -50,9 +50,10 @@ struct Finished {
   std::string output;
 };
 
-// Runs a program to its end (killed past the limit), with its standard output.
+// Runs a program to its end (killed past the limit), with its standard output; in folder when
+// one is given.
 Finished runProgram(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
-                    milliseconds limit = seconds(60));
+                    milliseconds limit = seconds(60), const std::string& folder = "");
 // Runs a program to its end as set up (killed past the limit); its exit status, -1 when a signal
 // ended it.
 int runToEnd(const Process::Setup& setup, milliseconds limit = seconds(120));

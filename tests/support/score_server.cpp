@@ -85,6 +85,15 @@ std::vector<ScoreServer::Request> ScoreServer::requests() const {
   return requests_;
 }
 
+std::map<std::string, std::string> gameHeadersOf(const ScoreServer::Request& request) {
+  std::map<std::string, std::string> out;
+  for (const auto& wanted : kGameRequestHeaders) {
+    if (const auto found = request.headers.find(wanted.first); found != request.headers.end())
+      out.insert(*found);
+  }
+  return out;
+}
+
 void ScoreServer::serve() {
   while (!stop_) {
     pollfd p{listener_, POLLIN, 0};
@@ -115,7 +124,9 @@ void ScoreServer::handle(int connection) {
     return;
   }
   const std::string body = version ? versionReply_ : "OK";
-  const std::string status = mode_ == Mode::Fail ? "500 Internal Server Error" : "200 OK";
+  const std::string status = mode_ == Mode::Fail      ? "500 Internal Server Error"
+                             : mode_ == Mode::Missing ? "404 Not Found"
+                                                      : "200 OK";
   const std::string cookie =
       version && !versionCookie_.empty() ? "Set-Cookie: " + versionCookie_ + "; Path=/\r\n" : "";
   sendAll(connection, "HTTP/1.1 " + status + "\r\nContent-Type: text/html\r\n" + cookie + "Content-Length: " +

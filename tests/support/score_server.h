@@ -10,14 +10,15 @@ namespace nk::test {
 
 // A small HTTP server on 127.0.0.1 for the tests. It answers the version query with a set reply
 // (and, when given, a cookie) and anything else with "OK", writes down every request it gets, and
-// can instead answer with an error status or stall (accept and never answer).
+// can instead answer with an error status (500, or 404 as if the script were not there) or stall
+// (accept and never answer).
 class ScoreServer {
  public:
   struct Request {
     std::string target;                          // path and query as sent
     std::map<std::string, std::string> headers;  // names in lower case
   };
-  enum class Mode { Answer, Fail, Stall };
+  enum class Mode { Answer, Fail, Missing, Stall };
 
   explicit ScoreServer(std::string versionReply = "OK|a|b|c|77|", Mode mode = Mode::Answer,
                        std::string versionCookie = "");
@@ -44,6 +45,14 @@ class ScoreServer {
   std::vector<int> stalled_;  // connections held open without an answer
   std::thread thread_;
 };
+
+// The headers the game sends with every request, as the score server's scripts know them.
+inline const std::map<std::string, std::string> kGameRequestHeaders = {
+    {"user-agent", "Mozilla/3.0 (compatible; Indy Library)"},
+    {"accept", "text/html, */*"},
+    {"content-type", "text/html"}};
+// Those of the request's headers that kGameRequestHeaders names.
+std::map<std::string, std::string> gameHeadersOf(const ScoreServer::Request& request);
 
 // A loopback port that nothing listens on.
 int unusedLoopbackPort();

@@ -57,14 +57,21 @@ std::map<std::string, std::string> gameEnvironment(const XDisplay& display) {
   return env;
 }
 
+GameBuild nativeGame() {
+  return {{NK_GAME_BINARY}, {}, [](Process& game) { game.signal(SIGUSR1); }};
+}
+
 WindowGame::WindowGame(const XDisplay& display, const TestFolder& folder, std::vector<std::string> args,
-                       const std::map<std::string, std::string>& env)
-    : display_(display), folder_(folder) {
-  std::vector<std::string> command{
-      NK_GAME_BINARY, "--workdir", folder.path().string(), "--dump", dump().string(), "--windowed",
-      "--seed",       "1"};
+                       const std::map<std::string, std::string>& env, GameBuild build)
+    : display_(display), folder_(folder), build_(std::move(build)) {
+  std::vector<std::string> command = build_.command;
+  for (const std::string& arg :
+       {std::string("--workdir"), folder.path().string(), std::string("--dump"), dump().string(),
+        std::string("--windowed"), std::string("--seed"), std::string("1")})
+    command.push_back(arg);
   command.insert(command.end(), args.begin(), args.end());
   auto environment = gameEnvironment(display);
+  for (const auto& [name, value] : build_.env) environment[name] = value;
   for (const auto& [name, value] : env) environment[name] = value;
   game_ =
       std::make_unique<Process>(Process::Setup{command, environment, (folder.path() / "game.log").string()});
@@ -79,7 +86,7 @@ WindowGame::~WindowGame() = default;
 Snapshot WindowGame::snapshot() {
   std::error_code ignored;
   fs::remove(dump(), ignored);
-  game_->signal(SIGUSR1);
+  build_.askForSnapshot(*game_);
   const auto end = std::chrono::steady_clock::now() + seconds(60);
   // The game writes the file beside and renames it, so once it is there it is whole.
   while (!fs::exists(dump())) {

@@ -39,6 +39,15 @@ class TestFolder {
 // is the X, GL and D-Bus libraries' own memory, held to the end by design.
 std::map<std::string, std::string> gameEnvironment(const XDisplay& display);
 
+// Which build of the game runs and how it is asked for its snapshot: the native one with SIGUSR1,
+// unless a test brings another, such as the Windows build under Wine (tests/wine).
+struct GameBuild {
+  std::vector<std::string> command;  // the program and the arguments before the game's own
+  std::map<std::string, std::string> env;
+  std::function<void(Process& game)> askForSnapshot;
+};
+GameBuild nativeGame();
+
 // The game started with the display, the folder and these arguments; ready for input once made:
 // its window is found and has the keyboard. Snapshots come on demand (SIGUSR1 makes the game write
 // its --dump file at the end of the pass it is in), so a test waits for what the game shows, never
@@ -47,7 +56,7 @@ class WindowGame {
  public:
   // env is set over the game's usual environment.
   WindowGame(const XDisplay& display, const TestFolder& folder, std::vector<std::string> args = {},
-             const std::map<std::string, std::string>& env = {});
+             const std::map<std::string, std::string>& env = {}, GameBuild build = nativeGame());
   ~WindowGame();
   WindowGame(const WindowGame&) = delete;
   WindowGame& operator=(const WindowGame&) = delete;
@@ -69,7 +78,7 @@ class WindowGame {
 
   // The run's own end (the exit path, --frames): its exit status, nothing if it runs on past the limit.
   std::optional<int> waitForExit(seconds limit = seconds(120));
-  // Ends the run with the signal (SIGTERM unless said otherwise): its exit status.
+  // Ends the run with the signal (SIGTERM unless said otherwise; the native build's): its exit status.
   int terminate(int signal = SIGTERM);
   // Takes the game's render device away (SIGUSR2), as the system may.
   void loseDevice();
@@ -82,6 +91,7 @@ class WindowGame {
 
   const XDisplay& display_;
   const TestFolder& folder_;
+  GameBuild build_;
   std::unique_ptr<Process> game_;
   uint64_t window_ = 0;
   std::unique_ptr<XInput> input_;

@@ -1,6 +1,6 @@
 // The real game, headless, against the real score server: a house robbed, the game given up, a
 // Cyrillic name sent, and the name and score on the page, in the JSON and behind "Онлайн".
-#include "planned_route.h"
+#include "reported_game.h"
 #include "server/support/report_load.h"
 #include "server/support/score_client.h"
 #include "server_fixture.h"
@@ -15,26 +15,15 @@ TEST_P(GameAgainstServer, AGivenUpGameSendsItsNameAndScoreToThePage) {
   const auto dir = e2e::gameDir("scores-" + backendName(GetParam()));
   const e2e::PlannedRoute route = e2e::planRoute(dir, 1, 1);
   ASSERT_GT(route.enterPass, 0) << "nk-level route failed";
-  // Level 1 robbed; Enter starts level 2's intro, which ends in play 821 passes later. Esc, Yes
-  // gives up; the name, Enter, then Up to "Да" and Enter send it. The table comes next: Right to
-  // "Онлайн" and Enter.
-  const int intro = route.enterPass + 15, play = intro + 830;
-  std::string script = route.script;
-  for (const auto& [pass, command] : std::vector<std::pair<int, std::string>>{{intro, "tap Enter"},
-                                                                              {play, "tap Escape"},
-                                                                              {play + 10, "tap Up"},
-                                                                              {play + 20, "tap Enter"},
-                                                                              {play + 40, "type Зед"},
-                                                                              {play + 60, "tap Enter"},
-                                                                              {play + 70, "tap Up"},
-                                                                              {play + 80, "tap Enter"},
-                                                                              {play + 100, "tap Right"},
-                                                                              {play + 110, "tap Enter"}})
-    script += std::to_string(pass) + " " + command + "\n";
+  // The score sent; the table comes next: Right to "Онлайн" and Enter.
+  const e2e::ReportedGame game = e2e::reportedGame(route, "Зед");
+  const int table = game.tablePass;
+  const std::string script =
+      game.script + std::to_string(table + 10) + " tap Right\n" + std::to_string(table + 20) + " tap Enter\n";
   { std::ofstream(dir / "game.txt") << script; }
   const auto run =
       e2e::runGame({"--headless", "--level", "1", "--seed", "3", "--script", "game.txt", "--frames",
-                    std::to_string(play + 130), "--dump", "end.json", "--score-server", server->url()},
+                    std::to_string(table + 40), "--dump", "end.json", "--score-server", server->url()},
                    dir);
   ASSERT_EQ(run.status, 0) << run.stderrText;
   const auto end = e2e::readJson(dir / "end.json");

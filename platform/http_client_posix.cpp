@@ -8,12 +8,9 @@
 namespace nk {
 namespace {
 
-// Far more than any reply of the score server; a longer one fails the request.
-constexpr size_t kLongestBody = 1 << 20;
-
 size_t appendBody(char* data, size_t size, size_t count, void* out) {
   auto& body = *static_cast<std::string*>(out);
-  if (size * count > kLongestBody - body.size()) return 0;
+  if (size * count > kLongestHttpBody - body.size()) return 0;
   body.append(data, size * count);
   return size * count;
 }
@@ -75,7 +72,7 @@ class CurlHttpClient final : public HttpClient {
 
 }  // namespace
 
-std::unique_ptr<HttpClient> makeCurlHttpClient(std::chrono::seconds timeout) {
+std::unique_ptr<HttpClient> makeHttpClient(std::chrono::seconds timeout) {
   return std::make_unique<CurlHttpClient>(timeout);
 }
 

@@ -2,30 +2,10 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <algorithm>
-#include <array>
-#include <cctype>
+#include "platform/font_stand_ins.h"
 
 namespace nk {
 namespace {
-
-// The Windows faces the game asks for are rarely installed here; these Debian fonts cover the
-// game's whole character set. The display face is only worth having in its heaviest cut.
-struct StandIn {
-  std::string_view family, standIn;
-  int minWeight;
-};
-constexpr std::array<StandIn, 3> kStandIns = {{
-    {"DS Zombie Cyr", "Comfortaa", FC_WEIGHT_BOLD},
-    {"Verdana", "DejaVu Sans", FC_WEIGHT_REGULAR},
-    {"Arial", "DejaVu Sans", FC_WEIGHT_REGULAR},
-}};
-
-bool sameName(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-  });
-}
 
 // fontconfig is started once, on the first lookup, and its caches freed when the program ends.
 bool fontconfigReady() {
@@ -68,7 +48,7 @@ std::optional<Match> match(std::string_view family, int weight, bool italic) {
     for (int i = 0; FcPatternGetString(found, FC_FAMILY, i, &value) == FcResultMatch; ++i) {
       const std::string_view got = reinterpret_cast<const char*>(value);
       if (i == 0) out->file.family = got;
-      if (sameName(got, family)) out->familyInstalled = true;
+      if (sameFamily(got, family)) out->familyInstalled = true;
     }
     int foundWeight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
     FcPatternGetInteger(found, FC_WEIGHT, 0, &foundWeight);
@@ -86,14 +66,16 @@ std::optional<FontFile> findFontFile(std::string_view family, bool bold, bool it
   const int weight = bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR;
   std::optional<Match> asked = match(family, weight, italic);
   if (asked && asked->familyInstalled) return asked->file;
-  const auto standIn = std::find_if(kStandIns.begin(), kStandIns.end(),
-                                    [&](const StandIn& s) { return sameName(s.family, family); });
-  if (standIn != kStandIns.end()) {
-    if (std::optional<Match> m = match(standIn->standIn, std::max(weight, standIn->minWeight), italic))
+  if (const StandIn* standIn = standInFor(family)) {
+    if (std::optional<Match> m = match(standIn->standIn, standIn->boldOnly ? FC_WEIGHT_BOLD : weight, italic))
       return m->file;
   }
   if (asked) return asked->file;
   return std::nullopt;
+}
+
+std::string fontLookupProblem(std::string_view family, bool /*bold*/) {
+  return "The font \"" + std::string(family) + "\" cannot be found: fontconfig knows no font at all.";
 }
 
 }  // namespace nk
