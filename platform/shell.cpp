@@ -6,6 +6,15 @@
 
 namespace nk {
 
+bool isWebAddress(std::string_view name) {
+  const size_t scheme = name.find("://");
+  if (scheme == std::string_view::npos || scheme == 0) return false;
+  for (char c : name.substr(0, scheme)) {
+    if (!std::isalpha(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return false;
+  }
+  return true;
+}
+
 bool isInternetShortcut(std::string_view name) {
   constexpr std::string_view kSuffix = ".url";
   if (name.size() < kSuffix.size()) return false;
