@@ -16,10 +16,11 @@ struct Pending {
 // The browser's fetch, of the page's own origin unless the address names another; the reply's
 // bytes or its failure come back through nk_http_reply. A server that does not answer within the
 // time-out fails the request.
+// clang-format off
 EM_JS(void, startFetch, (const char* url, int timeoutMs, int longest, Pending* pending), {
   const controller = new AbortController();
-  const timer = setTimeout(() = > controller.abort(), timeoutMs);
-  const reply = (status, bytes) = > {
+  const timer = setTimeout(() => controller.abort(), timeoutMs);
+  const reply = (status, bytes) => {
     clearTimeout(timer);
     const length = bytes ? bytes.length : 0;
     const buffer = length ? _malloc(length) : 0;
@@ -27,17 +28,17 @@ EM_JS(void, startFetch, (const char* url, int timeoutMs, int longest, Pending* p
     _nk_http_reply(pending, status, buffer, length);
     if (buffer) _free(buffer);
   };
-  fetch(UTF8ToString(url), {signal : controller.signal, cache : 'no-store', credentials : 'same-origin'})
-      .then(response = >
-                       {
-                         if (!response.ok) return reply(response.status, null);
-                         return response.arrayBuffer().then(body = > {
-                           reply(body.byteLength > longest ? -2 : 200,
-                                 body.byteLength > longest ? null : new Uint8Array(body));
-                         });
-                       })
-      .catch(() = > reply(-1, null));
+  fetch(UTF8ToString(url), {signal: controller.signal, cache: 'no-store', credentials: 'same-origin'})
+    .then(response => {
+      if (!response.ok) return reply(response.status, null);
+      return response.arrayBuffer().then(body => {
+        const tooLong = body.byteLength > longest;
+        reply(tooLong ? -2 : 200, tooLong ? null : new Uint8Array(body));
+      });
+    })
+    .catch(() => reply(-1, null));
 });
+// clang-format on
 
 class FetchClient final : public HttpClient {
  public:
