@@ -200,7 +200,7 @@ class Page {
       const key = { key: ch, code: 'Key' + upper, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode };
       await this.send('Input.dispatchKeyEvent', { type: 'keyDown', text: ch, ...key });
       await this.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
-      await sleep(40);
+      await sleep(100);  // a quick typist's pace
     }
   }
 
