@@ -149,6 +149,8 @@ test('the name and the table are kept in the browser\'s storage across a reload'
   await waitForSnapshot(page, (s) => nameEdit(s)?.focused === true, 'the name edit editing');
   for (let i = 0; i < 12; ++i) await page.tap('Backspace');
   await waitForSnapshot(page, (s) => nameEdit(s).text === '', 'the name cleared');
+  // A Backspace acts when the screen's next step sees its release; a letter that comes in the same
+  // animation frame as the last release would go first and be the one it deletes.
   await sleep(500);
   await page.type('ghbdtn');
   await waitForSnapshot(page, (s) => nameEdit(s).text === 'привет', 'the name typed in Russian letters');
