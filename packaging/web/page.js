@@ -5,13 +5,44 @@
 (function () {
   const $ = (id) => document.getElementById(id);
   const canvas = $('canvas');
+  // The page speaks the reader's language: Russian to those whose browser prefers Russian,
+  // Ukrainian, Belarusian or Kazakh, English to everyone else.
+  const russian = /^(ru|uk|be|kk)\b/i.test(navigator.language || '');
+  const say = russian ? {
+    noWasm: 'Этот браузер не умеет WebAssembly, а без него игра не запустится. Откройте страницу в свежем Chrome, Firefox, Safari или Edge.',
+    loadingGame: 'Загрузка игры…',
+    loadingData: (done, total) => 'Загрузка картинок и звуков: ' + done + ' из ' + total + ' МБ',
+    noScript: (url, why) => 'Сценарий ' + url + ' не загрузился: ' + why,
+    noStorage: 'Браузер не даёт этой странице хранилища: настройки и рекорды не сохранятся после закрытия.',
+    stopped: (what) => 'Игра остановилась: ' + what,
+    partMissing: (what) => 'Не загрузилась часть игры (' + what + '). Обновите страницу.',
+    fullScreen: 'Во весь экран',
+    hint: 'Щёлкните по игре, чтобы играть с клавиатуры; звук включится с первой клавишей.',
+  } : {
+    noWasm: 'This browser has no WebAssembly, and the game cannot start without it. Open the page in a recent Chrome, Firefox, Safari or Edge.',
+    loadingGame: 'Loading the game…',
+    loadingData: (done, total) => 'Loading pictures and sounds: ' + done + ' of ' + total + ' MB',
+    noScript: (url, why) => 'The script ' + url + ' did not load: ' + why,
+    noStorage: 'The browser gives this page no storage: settings and high scores will not be kept after it closes.',
+    stopped: (what) => 'The game stopped: ' + what,
+    partMissing: (what) => 'Part of the game did not load (' + what + '). Reload the page.',
+    fullScreen: 'Full screen',
+    hint: 'Click the game to play with the keyboard; the sound starts with the first key.',
+  };
+  document.documentElement.lang = russian ? 'ru' : 'en';
+  if (!russian) {
+    document.title = 'Nokturo';
+    canvas.setAttribute('aria-label', 'Nokturo');
+  }
+  $('fullscreen').textContent = say.fullScreen;
+  $('hint').textContent = say.hint;
   const problem = (text) => {
     $('loading').hidden = true;
     $('problem').textContent = text;
     $('problem').hidden = false;
   };
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
-    problem('Этот браузер не умеет WebAssembly, а без него игра не запустится. Откройте страницу в свежем Chrome, Firefox, Safari или Edge.');
+    problem(say.noWasm);
     return;
   }
 
@@ -53,19 +84,18 @@
         addRunDependency('script');
         fetch(scriptUrl).then((r) => r.ok ? r.text() : Promise.reject(new Error('HTTP ' + r.status)))
           .then((text) => { FS.mkdirTree('/tmp'); FS.writeFile('/tmp/script.txt', text); })
-          .catch((e) => problem('Сценарий ' + scriptUrl + ' не загрузился: ' + e.message))
+          .catch((e) => problem(say.noScript(scriptUrl, e.message)))
           .finally(() => removeRunDependency('script'));
       }
     }],
     setStatus: (text) => {
       // Emscripten says "Downloading data... (done/total)" while the data file comes.
       const m = /\((\d+)\/(\d+)\)/.exec(text || '');
-      if (m) progress('Загрузка картинок и звуков: ' + Math.round(m[1] / 1048576 * 10) / 10 + ' из ' +
-                      Math.round(m[2] / 1048576 * 10) / 10 + ' МБ', m[1] / m[2]);
+      const mb = (bytes) => Math.round(bytes / 1048576 * 10) / 10;
+      if (m) progress(say.loadingData(mb(m[1]), mb(m[2])), m[1] / m[2]);
     },
     onStorage: (ok, why) => {
-      if (!ok) notice('Браузер не даёт этой странице хранилища: настройки и рекорды не сохранятся после закрытия.' +
-                      (why ? ' (' + why + ')' : ''));
+      if (!ok) notice(say.noStorage + (why ? ' (' + why + ')' : ''));
     },
     onRuntimeInitialized: () => {
       api.started = true;
@@ -74,7 +104,7 @@
       canvas.focus();
     },
     onGameEnd: (status) => { api.ended = status; },
-    onAbort: (what) => problem('Игра остановилась: ' + what),
+    onAbort: (what) => problem(say.stopped(what)),
     printErr: (text) => console.warn(text),
   };
 
@@ -96,7 +126,7 @@
     script.onerror = () => reject(new Error(src));
     document.body.appendChild(script);
   });
-  progress('Загрузка игры…', 0.02);
+  progress(say.loadingGame, 0.02);
   load('nokturo-data.js').then(() => load('nokturo.js'))
-    .catch((e) => problem('Не загрузилась часть игры (' + e.message + '). Обновите страницу.'));
+    .catch((e) => problem(say.partMissing(e.message)));
 })();
