@@ -18,10 +18,10 @@ void Host::shellOpen(const std::string& file, const std::string& parameters) {
   launch(file, parameters);
 }
 
-void Host::httpGet(const std::string& url, HttpDone done) {
+void Host::httpGet(const std::string& url, const HttpDone& done) {
   journal_.requests.push_back(url);
   if (!http_) http_ = makeHttpClient();
-  http_->request(url, std::move(done));
+  http_->request(url, done);
 }
 
 AudioOutput& Host::audio() {

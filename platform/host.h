@@ -93,7 +93,7 @@ class Host {
   void shellOpen(const std::string& file, const std::string& parameters);
   // An HTTP GET through the host's client (the system's, makeHttpClient, unless another was set);
   // the reply goes to done at once, or in a browser between two passes.
-  void httpGet(const std::string& url, HttpDone done);
+  void httpGet(const std::string& url, const HttpDone& done);
   void setHttpClient(std::unique_ptr<HttpClient> client) { http_ = std::move(client); }
   const Journal& journal() const { return journal_; }
 

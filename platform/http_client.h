@@ -24,7 +24,7 @@ class HttpClient {
   virtual HttpReply get(const std::string& url) = 0;
   // The reply goes to done: at once, from get(), where a request may wait for its reply; later,
   // between two passes of the loop, where it must not (a browser's page never stops).
-  virtual void request(const std::string& url, HttpDone done) { done(get(url)); }
+  virtual void request(const std::string& url, const HttpDone& done) { done(get(url)); }
 };
 
 // The system's client: libcurl on Linux, WinHTTP on Windows, fetch in a browser. One cookie store for the

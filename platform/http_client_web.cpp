@@ -48,10 +48,10 @@ class FetchClient final : public HttpClient {
   HttpReply get(const std::string&) override {
     return {.ok = false, .body = {}, .error = "a page cannot wait for a reply"};
   }
-  void request(const std::string& url, HttpDone done) override {
+  void request(const std::string& url, const HttpDone& done) override {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(timeout_).count();
     startFetch(url.c_str(), static_cast<int>(ms), static_cast<int>(kLongestHttpBody),
-               new Pending{std::move(done), alive_});
+               new Pending{done, alive_});
   }
 
  private:

@@ -19,6 +19,6 @@ struct PassRun {
 
 // Desktop: runs the passes here and now and returns the end's exit status. Browser: returns 0 at
 // once and runs them from the page's animation frames; the page learns of the end and its status.
-int runPasses(PassRun run);
+int runPasses(const PassRun& run);
 
 }  // namespace nk

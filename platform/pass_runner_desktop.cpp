@@ -2,7 +2,7 @@
 
 namespace nk {
 
-int runPasses(PassRun run) {
+int runPasses(const PassRun& run) {
   while (run.pass()) {}
   return run.over();
 }

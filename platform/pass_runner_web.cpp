@@ -59,9 +59,9 @@ void animationFrame(void* state) {
 
 }  // namespace
 
-int runPasses(PassRun run) {
+int runPasses(const PassRun& run) {
   // The page's animation frames call it; nothing waits here, so the page needs no threads.
-  emscripten_set_main_loop_arg(animationFrame, new PassRun(std::move(run)), 0, 0);
+  emscripten_set_main_loop_arg(animationFrame, new PassRun(run), 0, 0);
   return 0;
 }
 

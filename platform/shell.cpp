@@ -1,5 +1,6 @@
 #include "platform/shell.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/text_file.h"
@@ -9,10 +10,10 @@ namespace nk {
 bool isWebAddress(std::string_view name) {
   const size_t scheme = name.find("://");
   if (scheme == std::string_view::npos || scheme == 0) return false;
-  for (char c : name.substr(0, scheme)) {
-    if (!std::isalpha(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return false;
-  }
-  return true;
+  const std::string_view letters = name.substr(0, scheme);
+  return std::all_of(letters.begin(), letters.end(), [](char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '+' || c == '-' || c == '.';
+  });
 }
 
 bool isInternetShortcut(std::string_view name) {

@@ -67,9 +67,9 @@ void keepConfig(TForm1& form) {
 // A run of the game and everything it holds, alive until the run ends: in a browser that is long
 // after gameMain has returned.
 struct Session {
-  Session(std::unique_ptr<Host> h, WindowHost* w, RunSettings rs, const CommandLine& c, Script s,
+  Session(std::unique_ptr<Host> h, WindowHost* w, RunSettings rs, CommandLine c, Script s,
           std::unique_ptr<std::ofstream> r)
-      : cl(c),
+      : cl(std::move(c)),
         script(std::move(s)),
         record(std::move(r)),
         host(std::move(h)),
