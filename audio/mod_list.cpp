@@ -27,7 +27,7 @@ void TModListItem::Load() {
   Owner.SoundDevice().attach(*Buffer);
   Player->setSampleRate(AudioOutput::kSampleRate);
   BufferSize = static_cast<int32_t>(StreamBuffer::kBytes);
-  if (!Worker) Worker = std::make_unique<TModPlugEventThread>([this] { Service(); });
+  if (!Worker) Worker = std::make_unique<TModPlugEventThread>([this](bool mayWait) { Service(mayWait); });
   // A missing or damaged file leaves a player with nothing to render: the tune stops at its first refill.
   Player->loadModule(readWholeFile(FileName).value_or(std::string()));
   loaded_ = true;
@@ -62,8 +62,8 @@ void TModListItem::Unload() {
   loaded_ = false;
 }
 
-void TModListItem::Service() {
-  const int event = Events.wait(kWaitLimit);
+void TModListItem::Service(bool mayWait) {
+  const int event = Events.wait(mayWait ? kWaitLimit : std::chrono::milliseconds(0));
   if (event >= 0) Refill(event);
 }
 

@@ -42,7 +42,7 @@ class TModListItem {
   void Unload();
 
  private:
-  void Service();  // one round of the worker
+  void Service(bool mayWait);  // one round of the worker
   void Refill(int event);
 
   TNkSound3D& Owner;

@@ -9,20 +9,26 @@ if(NK_SANITIZE)
                          -fno-sanitize-recover=undefined)
   target_link_options(nk_options INTERFACE -fsanitize=address,undefined)
 endif()
-# libFuzzer comes with clang; every module is then instrumented so the fuzzers can steer.
+# libFuzzer comes with clang (not Emscripten's); every module is then instrumented so the fuzzers
+# can steer.
 set(NK_FUZZING OFF)
-if(NK_FUZZ AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+if(NK_FUZZ AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND NOT EMSCRIPTEN)
   set(NK_FUZZING ON)
   target_compile_options(nk_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
-# Where the platforms differ, a module has one file per platform: NAME_posix.cpp, NAME_windows.cpp,
-# NAME_web.cpp. A build takes those of its own platform, NK_PLATFORM, and none of the others.
+# Where the platforms differ, a module has one file per platform, its name ending in the platforms
+# it is for: NAME_posix.cpp (Linux), NAME_windows.cpp, NAME_web.cpp (the browser), NAME_desktop.cpp
+# (Linux and Windows), or several names, as NAME_windows_web.cpp. A build takes those of its own
+# platform, NK_PLATFORM, and none of the others.
 function(nk_platform_sources out)
-  set(kept ${ARGN})
-  foreach(platform posix windows web)
-    if(NOT platform STREQUAL NK_PLATFORM)
-      list(FILTER kept EXCLUDE REGEX "_${platform}\\.cpp$")
+  set(kept)
+  foreach(source ${ARGN})
+    get_filename_component(stem ${source} NAME_WE)
+    string(REGEX MATCH "(_(posix|windows|web|desktop))+$" tags "${stem}")
+    string(REPLACE "_desktop" "_posix_windows" tags "${tags}")
+    if(NOT tags OR tags MATCHES "_${NK_PLATFORM}(_|$)")
+      list(APPEND kept ${source})
     endif()
   endforeach()
   set(${out} ${kept} PARENT_SCOPE)

@@ -22,6 +22,10 @@ std::optional<std::string> readWholeFile(std::string_view gamePath);
 // per-user data folders should be; false when one cannot be made.
 bool createFoldersFor(const std::string& path);
 
+// Makes the player's files just written last: a browser's page keeps them in memory until they
+// are written to its storage; elsewhere they are on disk already.
+void keepSavedFiles();
+
 // Makes dir the working directory; false when it cannot.
 bool changeWorkingDirectory(const std::string& dir);
 

@@ -17,8 +17,9 @@ struct FontFile {
 // Linux: the installed family of that name (any letter case); when it is not installed, the
 // stand-in for the faces the game names (font_stand_ins.h), else fontconfig's own substitute.
 // Nothing only when the system has no font at all.
-// Windows: the stand-in's file in fonts\ beside the program, DejaVu Sans standing in for any
-// other family; nothing when that file is missing.
+// Windows and the browser: the stand-in's file in fonts\ beside the program (a page's program
+// is at the root of its file system), DejaVu Sans standing in for any other family; nothing when
+// that file is missing.
 std::optional<FontFile> findFontFile(std::string_view family, bool bold, bool italic);
 
 // Why findFontFile found nothing for the family, naming it and where it was looked for.

@@ -61,4 +61,23 @@ void Deferral::flush(RenderDevice& target) {
   kept_.clear();
 }
 
+void LatestFrame::present(FrameCommands& frame, RenderDevice&) {
+  std::swap(latest_, frame);
+  waiting_ = true;
+}
+
+void LatestFrame::presentedThrough() {
+  ++presented_;
+  waiting_ = shownKnown_ = false;
+}
+
+void LatestFrame::flush(RenderDevice& target) {
+  if (!std::exchange(waiting_, false) || (shownKnown_ && latest_ == shown_)) return;
+  latest_.replay(target);
+  target.present();
+  ++presented_;
+  std::swap(shown_, latest_);
+  shownKnown_ = true;
+}
+
 }  // namespace nk

@@ -53,4 +53,22 @@ class Deferral final : public FramePolicy {
   uint64_t presented_ = 0;
 };
 
+// A browser's frames: the page shows what the canvas holds when an animation frame ends, so of
+// the game's steps in one animation frame only the last one's frame is drawn, at the frame's end
+// (a flush), and only when it differs from the one shown.
+class LatestFrame final : public FramePolicy {
+ public:
+  void present(FrameCommands& frame, RenderDevice& target) override;
+  void presentedThrough() override;
+  void flush(RenderDevice& target) override;
+  void targetReset() override { shownKnown_ = false; }
+  uint64_t presentedFrames() const override { return presented_; }
+
+ private:
+  FrameCommands latest_, shown_;
+  bool waiting_ = false;     // latest_ is a frame not drawn yet
+  bool shownKnown_ = false;  // shown_ is what the canvas shows
+  uint64_t presented_ = 0;
+};
+
 }  // namespace nk

@@ -52,6 +52,8 @@ class FrameRecorder final : public RenderDevice {
   bool reset() override;
   bool texturesSurviveReset() const override { return target_.texturesSurviveReset(); }
   std::vector<uint32_t> readFrame() override;
+  // Frames the policy kept for later reach the target now.
+  void flush() { policy_.flush(target_); }
 
  private:
   // Kept frames, then what this frame recorded so far, reach the target; the rest of the frame

@@ -18,10 +18,10 @@ void Host::shellOpen(const std::string& file, const std::string& parameters) {
   launch(file, parameters);
 }
 
-HttpReply Host::httpGet(const std::string& url) {
+void Host::httpGet(const std::string& url, const HttpDone& done) {
   journal_.requests.push_back(url);
   if (!http_) http_ = makeHttpClient();
-  return http_->get(url);
+  http_->request(url, done);
 }
 
 AudioOutput& Host::audio() {

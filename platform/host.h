@@ -91,8 +91,9 @@ class Host {
   void showMessage(const std::string& text, const std::string& caption);
   // The shell's "open" of a file, link or program; the result is not waited for.
   void shellOpen(const std::string& file, const std::string& parameters);
-  // An HTTP GET through the host's client (the system's, makeHttpClient, unless another was set).
-  HttpReply httpGet(const std::string& url);
+  // An HTTP GET through the host's client (the system's, makeHttpClient, unless another was set);
+  // the reply goes to done at once, or in a browser between two passes.
+  void httpGet(const std::string& url, const HttpDone& done);
   void setHttpClient(std::unique_ptr<HttpClient> client) { http_ = std::move(client); }
   const Journal& journal() const { return journal_; }
 

@@ -36,7 +36,7 @@ constexpr std::array<int, kPadButtons + 4> keysOfControls() {
   return keys;
 }
 constexpr auto kKeyOf = keysOfControls();
-static_assert(std::ranges::all_of(kKeyOf, [](int key) { return key >= 0; }),
+static_assert(std::all_of(kKeyOf.begin(), kKeyOf.end(), [](int key) { return key >= 0; }),
               "every control of the pad has a key");
 
 std::string controlName(int control) {

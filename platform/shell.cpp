@@ -1,10 +1,20 @@
 #include "platform/shell.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/text_file.h"
 
 namespace nk {
+
+bool isWebAddress(std::string_view name) {
+  const size_t scheme = name.find("://");
+  if (scheme == std::string_view::npos || scheme == 0) return false;
+  const std::string_view letters = name.substr(0, scheme);
+  return std::all_of(letters.begin(), letters.end(), [](char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '+' || c == '-' || c == '.';
+  });
+}
 
 bool isInternetShortcut(std::string_view name) {
   constexpr std::string_view kSuffix = ".url";

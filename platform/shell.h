@@ -5,6 +5,9 @@
 
 namespace nk {
 
+// An address with a scheme, such as "http://host/page": opened as it is, never looked up as a file.
+bool isWebAddress(std::string_view name);
+
 // A name ending in ".url" (any case): an Internet shortcut.
 bool isInternetShortcut(std::string_view name);
 
@@ -19,10 +22,11 @@ std::optional<std::string> shortcutFileUrl(const std::string& path);
 // looked up in PATH and a name starting with "-" is not taken for an option.
 std::string launchablePath(const std::string& path);
 
-// The system's "open" of a file (UTF-8 path): a .url shortcut opens its URL, an executable runs
-// with the given parameters, anything else goes to the desktop's opener (xdg-open; on Windows the
-// shell's "open" verb). Never waits, never goes through a command interpreter; false when nothing
-// could be started.
+// The system's "open" of a file (UTF-8 path) or a web address: a .url shortcut opens its URL, an
+// executable runs with the given parameters, anything else goes to the desktop's opener (xdg-open;
+// on Windows the shell's "open" verb). Never waits, never goes through a command interpreter; false
+// when nothing could be started. In a browser an address, or a shortcut's, opens in a new tab, and
+// nothing else can be opened.
 bool openWithSystem(const std::string& name, const std::string& parameters);
 
 }  // namespace nk

@@ -30,7 +30,7 @@ std::string launchablePath(const std::string& path) {
 }
 
 bool openWithSystem(const std::string& name, const std::string& parameters) {
-  const std::string path = launchablePath(name);
+  const std::string path = isWebAddress(name) ? name : launchablePath(name);
   if (isInternetShortcut(path)) {
     const auto url = shortcutFileUrl(path);
     return url && spawnDetached({"xdg-open", *url});

@@ -83,11 +83,11 @@ void WindowDevice::showPicture(SDL_Texture* picture) {
   SDL_RenderPresent(renderer_);
 }
 
-std::unique_ptr<WindowDevice> createWindowDevice(SDL_Window* window, int width, int height,
+std::unique_ptr<WindowDevice> createWindowDevice(SDL_Window* window, int width, int height, bool withRenderer,
                                                  std::string& failure) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-  if (renderer != nullptr && offersCustomBlending(renderer)) {
+  if (renderer != nullptr && withRenderer && offersCustomBlending(renderer)) {
     if (auto device = makeGeometryDevice(renderer, width, height)) return device;
   }
   const std::string accelerated = renderer != nullptr ? "" : SDL_GetError();

@@ -52,10 +52,10 @@ class WindowDevice {
   mutable int shownWidth_ = 0, shownHeight_ = 0;
 };
 
-// SDL's accelerated renderer when it offers custom blend factors and drawing into a texture,
-// otherwise our software rasteriser, its frames streamed to the window. Nothing, with the message
+// SDL's accelerated renderer when it may draw (withRenderer) and offers custom blend factors and
+// drawing into a texture, otherwise our software rasteriser, its frames streamed to the window. Nothing, with the message
 // that says which renderer failed in failure, when neither can be had.
-std::unique_ptr<WindowDevice> createWindowDevice(SDL_Window* window, int width, int height,
+std::unique_ptr<WindowDevice> createWindowDevice(SDL_Window* window, int width, int height, bool withRenderer,
                                                  std::string& failure);
 
 }  // namespace nk

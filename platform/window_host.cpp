@@ -2,22 +2,17 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <string_view>
-#include <thread>
 #include <utility>
 
 #include "codec/cp1251.h"
-#include "platform/event_wait.h"
 #include "platform/files.h"
-#include "platform/frame_policies.h"
 #include "platform/game_controllers.h"
 #include "platform/keys.h"
 #include "platform/run_signals.h"
 #include "platform/shell.h"
 #include "platform/window_device.h"
+#include "platform/window_loop.h"
 
 namespace nk {
 namespace {
@@ -84,13 +79,10 @@ WindowFrame openingFrame(const WindowSetup& setup) {
 
 struct WindowHost::Impl {
   SDL_Window* window = nullptr;
-  SystemClock clock;
-  Application app{clock};
+  std::unique_ptr<WindowLoop> loop = makeWindowLoop();
+  Application app{loop->clock()};
   std::unique_ptr<WindowDevice> display;
-  // Frames reach the display at most once a refresh and only when they change; with
-  // NOKTURO_PACING=off every tick's frame is presented as the game draws it, for comparing the two.
-  std::unique_ptr<Pacing> pacing;
-  std::unique_ptr<FrameRecorder> paced;
+  RenderDevice* frames = nullptr;  // the loop's, in front of the display's device
   std::unique_ptr<AudioOutput> audio;
   std::unique_ptr<GameControllers> pads;
   WindowFrame frame;  // the last size and place it had in a frame of its own
@@ -104,16 +96,14 @@ struct WindowHost::Impl {
   ~Impl() {
     pads.reset();
     audio.reset();
-    paced.reset();
+    loop.reset();
     display.reset();
     if (window != nullptr) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
-  RenderDevice& device() { return paced ? static_cast<RenderDevice&>(*paced) : display->device(); }
   void handle(const SDL_Event& e, WindowEvents& events, WindowHost& host);
   void windowChanged(const SDL_WindowEvent& e, WindowEvents& events, WindowHost& host);
-  void waitForWork();
 };
 
 std::unique_ptr<WindowHost> WindowHost::create(const WindowSetup& setup, Failure& failure) {
@@ -150,23 +140,19 @@ std::unique_ptr<WindowHost> WindowHost::create(const WindowSetup& setup, Failure
   // Where SDL put it (the desktop's middle, at the first start).
   SDL_GetWindowPosition(impl->window, &impl->frame.x, &impl->frame.y);
   SDL_SetWindowMinimumSize(impl->window, width / kSmallestPart, height / kSmallestPart);
-  impl->display = createWindowDevice(impl->window, width, height, failure.reason);
+  impl->display = createWindowDevice(impl->window, width, height, windowDrawsWithRenderer(), failure.reason);
   if (!impl->display) {
     failure.noDevice = true;
     return nullptr;
   }
   impl->display->setScaling(setup.scaling);
-  const char* pacing = SDL_getenv("NOKTURO_PACING");
-  if (pacing == nullptr || std::string_view(pacing) != "off") {
-    impl->pacing = std::make_unique<Pacing>(impl->clock, impl->display->refreshRate());
-    impl->paced = std::make_unique<FrameRecorder>(impl->display->device(), *impl->pacing);
-  }
+  impl->frames = &impl->loop->frames(*impl->display);
   std::string audioError;
   impl->audio = openDeviceAudio(audioError);
   if (!impl->audio) {
     // The game plays on without sound rather than not at all.
     std::fprintf(stderr, "nokturo: %s; playing without sound.\n", audioError.c_str());
-    impl->audio = makeSilentAudio(impl->clock);
+    impl->audio = makeSilentAudio(impl->loop->clock());
   }
   std::string padProblem;
   impl->pads = GameControllers::start(nativePath(kPadMappingFile), padProblem);
@@ -187,7 +173,7 @@ WindowHost::WindowHost(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 WindowHost::~WindowHost() = default;
 
 Application& WindowHost::application() { return impl_->app; }
-RenderDevice& WindowHost::device() { return impl_->device(); }
+RenderDevice& WindowHost::device() { return *impl_->frames; }
 AudioOutput& WindowHost::audio() { return *impl_->audio; }
 
 void WindowHost::setCursorVisible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
@@ -216,7 +202,8 @@ void WindowHost::presentMessage(const std::string& text, const std::string& capt
 }
 
 void WindowHost::launch(const std::string& file, const std::string& parameters) {
-  openWithSystem(nativePath(file), cp1251ToUtf8(parameters));
+  // An address goes to the opener as it is; a file is looked up where the layout keeps it.
+  openWithSystem(isWebAddress(file) ? file : nativePath(file), cp1251ToUtf8(parameters));
 }
 
 void WindowHost::Impl::handle(const SDL_Event& e, WindowEvents& events, WindowHost& host) {
@@ -271,7 +258,7 @@ void WindowHost::Impl::windowChanged(const SDL_WindowEvent& e, WindowEvents& eve
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED: host.deliver({.kind = InputEvent::Kind::FocusLost}, events); break;
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-      if (pacing) pacing->setRefreshRate(display->refreshRate());
+      loop->setRefreshRate(display->refreshRate());
       break;
     // The picture is fitted to the window anew; a still picture is shown again at once.
     case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -288,41 +275,12 @@ void WindowHost::Impl::windowChanged(const SDL_WindowEvent& e, WindowEvents& eve
   audio->setPaused((flags & SDL_WINDOW_MINIMIZED) != 0);
 }
 
-// Sleeps until the next firing the idle slot or a timer can make, instead of spinning the loop;
-// an event ends the wait early and stays in the queue, in the order it came. The last fraction
-// of a millisecond is spun here, so frames keep their rate and a pass is a frame or a batch of
-// events. A signal does not wake SDL's wait, so no wait is longer than kLongestWaitMs.
-void WindowHost::Impl::waitForWork() {
-  int64_t frequency = 1000;
-  const bool highRes = clock.queryFrequency(frequency);
-  const auto now = [&] { return highRes ? clock.counter() : clock.milliseconds(); };
-  constexpr int64_t kSpinUs = 300, kLongestWaitMs = 50;
-  for (;;) {
-    const int64_t due = app.nextWorkAt();
-    const int64_t at = now();
-    if (due <= at) return;
-    const int64_t remainingUs =
-        due == Application::kNever ? kLongestWaitMs * 1000 : (due - at) * 1'000'000 / frequency;
-    if (remainingUs > 2000) {
-      const int64_t timeoutMs = std::min(kLongestWaitMs, (remainingUs - kSpinUs) / 1000);
-      if (waitForEvent(static_cast<int>(timeoutMs)) || quitSignalled() || due == Application::kNever) {
-        return;
-      }
-    } else if (remainingUs > kSpinUs) {
-      std::this_thread::sleep_for(std::chrono::microseconds(remainingUs - kSpinUs));
-    } else {
-      while (now() < due) {}
-      return;
-    }
-  }
-}
-
 PassEnd WindowHost::pass(WindowEvents& events) {
   Impl& s = *impl_;
   PassEnd end;
   // The pads plugged in at start come as the run begins.
   if (s.pads && !std::exchange(s.padsOpened, true)) s.pads->openPresent(events);
-  if (!s.closeRequested) s.waitForWork();
+  if (!s.closeRequested) s.loop->waitForWork(s.app);
   deliverPosted(events);
   SDL_Event e;
   while (!s.quit && SDL_PollEvent(&e) != 0) s.handle(e, events, *this);
@@ -336,7 +294,7 @@ PassEnd WindowHost::pass(WindowEvents& events) {
     end.closed = true;
     return end;
   }
-  s.app.idle();
+  s.loop->idle(s.app);
   end.idled = true;
   return end;
 }

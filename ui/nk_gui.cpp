@@ -14,7 +14,7 @@ constexpr uint32_t kPointerThrottleMs = 10;
 
 template <typename Owned, typename U>
 auto findOwned(Owned& owned, const U* item) {
-  return std::ranges::find_if(owned, [item](const auto& p) { return p.get() == item; });
+  return std::find_if(owned.begin(), owned.end(), [item](const auto& p) { return p.get() == item; });
 }
 
 }  // namespace

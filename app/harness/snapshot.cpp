@@ -91,13 +91,17 @@ nlohmann::json makeSnapshot(const FormView& form, int64_t frame) {
   return snapshot;
 }
 
+std::string snapshotText(const FormView& form, int64_t frame) {
+  return makeSnapshot(form, frame).dump(2) + '\n';
+}
+
 bool writeSnapshot(const FormView& form, int64_t frame, const std::string& path) {
   // Written beside and moved into place, so whoever watches the file never reads half of one.
   const std::string partial = path + ".partial";
   bool written = false;
   {
     std::ofstream out(utf8Path(partial), std::ios::binary | std::ios::trunc);
-    out << makeSnapshot(form, frame).dump(2) << '\n';
+    out << snapshotText(form, frame);
     written = static_cast<bool>(out.flush());
   }
   std::error_code error;

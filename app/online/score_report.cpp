@@ -35,15 +35,23 @@ std::string scoreServerUrl(const std::string& server, std::string_view pathAndQu
 }
 
 void ReportScore(Host& host, const std::string& server, const AppState& state) {
-  const std::string reply = server.empty() ? "" : host.httpGet(scoreServerUrl(server, kVersionQuery)).body;
-  if (!reply.starts_with("OK")) {
+  if (server.empty()) {
     host.showMessage(kCannotConnect, "Nokturo");
     return;
   }
-  const std::string report =
-      buildReport(state.HiscoreName, state.Score, versionField(reply), state.PlayerName);
-  // Whatever the server answers, the game goes on.
-  host.httpGet(scoreServerUrl(server, kReportQuery) + encodeReport(report));
+  // The reply may come after this frame (a browser never waits for one): what the report needs
+  // goes with the request.
+  host.httpGet(
+      scoreServerUrl(server, kVersionQuery), [&host, server, name = state.HiscoreName, score = state.Score,
+                                              player = state.PlayerName](const HttpReply& reply) {
+        if (!reply.body.starts_with("OK")) {
+          host.showMessage(kCannotConnect, "Nokturo");
+          return;
+        }
+        const std::string report = buildReport(name, score, versionField(reply.body), player);
+        // Whatever the server answers, the game goes on.
+        host.httpGet(scoreServerUrl(server, kReportQuery) + encodeReport(report), [](const HttpReply&) {});
+      });
 }
 
 void OpenScorePage(Host& host, const std::string& server) {

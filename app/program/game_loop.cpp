@@ -4,8 +4,8 @@
 
 namespace nk {
 
-bool GameLoop::pass() {
-  if (over_ || quitSignalled()) {
+bool GameLoop::pass(std::optional<int64_t> limit) {
+  if (over_ || quitSignalled() || (limit && next_ >= *limit)) {
     over_ = true;
     return false;
   }
@@ -18,10 +18,6 @@ bool GameLoop::pass() {
   closed_ = end.closed;
   over_ = end.over();
   return !over_;
-}
-
-void GameLoop::run(std::optional<int64_t> passes) {
-  while ((!passes || next_ < *passes) && pass()) {}
 }
 
 }  // namespace nk

@@ -18,10 +18,8 @@ class GameLoop {
       : host_(host), events_(events), before_(std::move(before)), after_(std::move(after)) {}
 
   // Runs the next pass; false once the run is over: the window closed, or a signal or a quit
-  // ended it.
-  bool pass();
-  // Passes until the run is over or, with a limit, that many passes have run.
-  void run(std::optional<int64_t> passes);
+  // ended it, or, with a limit, that many passes have run.
+  bool pass(std::optional<int64_t> limit = std::nullopt);
 
   int64_t lastPass() const { return lastPass_; }  // the last pass that ran; -1 before the first
   bool closed() const { return closed_; }

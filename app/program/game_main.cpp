@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "app/harness/input_recorder.h"
 #include "app/harness/paths_report.h"
@@ -23,6 +24,8 @@
 #include "platform/game_controllers.h"
 #include "platform/headless_host.h"
 #include "platform/memory_tuning.h"
+#include "platform/outside_requests.h"
+#include "platform/pass_runner.h"
 #include "platform/problems.h"
 #include "platform/random.h"
 #include "platform/run_signals.h"
@@ -47,6 +50,12 @@ FormOptions formOptions(const CommandLine& cl) {
   return o;
 }
 
+FormOptions optionsFor(const CommandLine& cl, const RunSettings& settings) {
+  FormOptions options = formOptions(cl);
+  settings.applyTo(options);
+  return options;
+}
+
 void keepConfig(TForm1& form) {
   try {
     form.SaveConfig();
@@ -55,71 +64,100 @@ void keepConfig(TForm1& form) {
   }
 }
 
-struct RunEnd {
-  int status = 0;
-  int64_t lastPass = -1;
+// A run of the game and everything it holds, alive until the run ends: in a browser that is long
+// after gameMain has returned.
+struct Session {
+  Session(std::unique_ptr<Host> h, WindowHost* w, RunSettings rs, CommandLine c, Script s,
+          std::unique_ptr<std::ofstream> r)
+      : cl(std::move(c)),
+        script(std::move(s)),
+        record(std::move(r)),
+        host(std::move(h)),
+        window(w),
+        settings(std::move(rs)),
+        form(*host, optionsFor(cl, settings)) {}
+
+  CommandLine cl;
+  Script script;
+  std::unique_ptr<std::ofstream> record;
+  std::unique_ptr<Host> host;
+  WindowHost* window;  // the host, when it is a window
+  RunSettings settings;
+  TForm1 form;
+  std::optional<InputRecorder> recorder;
+  std::optional<ScriptPlayer> player;
+  std::optional<GameLoop> loop;
 };
 
-// The shown window's loop, until it closes or the run ends otherwise.
-RunEnd playUntilTheEnd(TForm1& form, Host& host, const CommandLine& cl, const Script& script,
-                       WindowEvents& input) {
-  host.show();
-  form.FormShow();
-  ScriptPlayer player(script.events, host, form, input);
-  GameLoop loop(
-      host, input, [&player](int64_t pass) { player.before(pass); },
-      [&](int64_t pass) {
-        player.after(pass);
-        // A snapshot asked for from outside goes where the run's last one will.
-        if (takeSnapshotRequest() && !cl.dump.empty() && !writeSnapshot(form.view(), pass, cl.dump))
-          std::fprintf(stderr, "nokturo: cannot write %s\n", cl.dump.c_str());
-      });
-  loop.run(cl.frames);
-  if (loop.closed()) form.FormDestroy();
-  // Asked to end from outside (a logout, say): the settings and scores are kept, at once and
-  // without the exit path's follow-ups. A run of counted passes never writes them.
-  if (!loop.closed() && quitSignalled() && !cl.frames) keepConfig(form);
-  return {player.captureFailed() ? 1 : 0, loop.lastPass()};
+// The run's end: the window's shutdown when it closed, the last snapshot; the exit status.
+int finish(Session& s) {
+  int status = 1;
+  if (s.loop) {
+    if (s.loop->closed()) s.form.FormDestroy();
+    // Asked to end from outside (a logout, say): the settings and scores are kept, at once and
+    // without the exit path's follow-ups. A run of counted passes never writes them.
+    if (!s.loop->closed() && quitSignalled() && !s.cl.frames) keepConfig(s.form);
+    status = s.player->captureFailed() ? 1 : 0;
+  }
+  const int64_t lastPass = s.loop ? s.loop->lastPass() : -1;
+  if (!s.cl.dump.empty() && !writeSnapshot(s.form.view(), lastPass, s.cl.dump)) {
+    std::fprintf(stderr, "nokturo: cannot write %s\n", s.cl.dump.c_str());
+    status = 1;
+  }
+  setProblemReport(nullptr);
+  // Whoever reads snapshots at any moment still reads the run's last one.
+  offerSnapshot([last = snapshotText(s.form.view(), lastPass)] { return last; });
+  offerSave(nullptr);
+  if (s.window != nullptr) s.settings.keepWindow(*s.window);
+  return status;
 }
 
-int run(TForm1& form, Host& host, const CommandLine& cl, const Script& script, std::ostream* record) {
+int run(const std::shared_ptr<Session>& session) {
+  Session& s = *session;
+  Host& host = *s.host;
   host.application().setErrorReport([&host](const std::string& text) { host.showMessage(text, "Nokturo"); });
   setProblemReport([&host](const std::string& text) { host.showMessage(utf8ToCp1251(text), "Nokturo"); });
-  std::optional<InputRecorder> recorder;
   // A frame timer first fires a frame after it starts, so input before the k-th game frame
   // belongs to pass k.
-  if (record != nullptr)
-    recorder.emplace(
-        form, *record, [&form] { return form.frameTicks() + 1; }, *cl.seed);
-  WindowEvents& input = recorder ? static_cast<WindowEvents&>(*recorder) : form;
-  form.FormCreate();
-  RunEnd end{.status = 1};
-  if (form.picturesLoaded()) {
-    end = playUntilTheEnd(form, host, cl, script, input);
-  } else {
+  if (s.record)
+    s.recorder.emplace(
+        s.form, *s.record, [&s] { return s.form.frameTicks() + 1; }, *s.cl.seed);
+  WindowEvents& input = s.recorder ? static_cast<WindowEvents&>(*s.recorder) : s.form;
+  s.form.FormCreate();
+  if (!s.form.picturesLoaded()) {
     // Without its pictures there is nothing to show: say which file, and end.
     host.showMessage("Nokturo cannot start without its pictures: " +
                          utf8ToCp1251(nativePath(kPictureLibrary)) + " is missing or damaged.",
                      "Nokturo");
+    return finish(s);
   }
-  if (!cl.dump.empty() && !writeSnapshot(form.view(), end.lastPass, cl.dump)) {
-    std::fprintf(stderr, "nokturo: cannot write %s\n", cl.dump.c_str());
-    end.status = 1;
-  }
-  setProblemReport(nullptr);
-  return end.status;
+  host.show();
+  s.form.FormShow();
+  s.player.emplace(s.script.events, host, s.form, input);
+  s.loop.emplace(
+      host, input, [&s](int64_t pass) { s.player->before(pass); },
+      [&s](int64_t pass) {
+        s.player->after(pass);
+        // A snapshot asked for from outside goes where the run's last one will.
+        if (takeSnapshotRequest() && !s.cl.dump.empty() && !writeSnapshot(s.form.view(), pass, s.cl.dump))
+          std::fprintf(stderr, "nokturo: cannot write %s\n", s.cl.dump.c_str());
+      });
+  offerSnapshot([&s] { return snapshotText(s.form.view(), s.loop->lastPass()); });
+  // A page is left without its close box: its settings and scores are saved as the close saves them.
+  offerSave([&s] { s.form.FormClose(); });
+  return runPasses({.pass = [session] { return session->loop->pass(session->cl.frames); },
+                    .over = [session] { return finish(*session); },
+                    .virtualFrames = s.cl.headless ? &host.device() : nullptr});
 }
 
 // The game in the host the command line asks for: headless, or a real window.
-int playOnHost(const CommandLine& cl, const Script& script, std::ostream* recordTo) {
-  const RunSettings settings;
-  FormOptions options = formOptions(cl);
-  settings.applyTo(options);
+int playOnHost(const CommandLine& cl, Script script, std::unique_ptr<std::ofstream> record) {
+  RunSettings settings;
   if (cl.headless) {
-    HeadlessHost host(kClientWidth, kClientHeight);
-    if (script.playersKeys) host.setKeyMap(settings.keyMap());
-    TForm1 form(host, options);
-    return run(form, host, cl, script, recordTo);
+    auto host = std::make_unique<HeadlessHost>(kClientWidth, kClientHeight);
+    if (script.playersKeys) host->setKeyMap(settings.keyMap());
+    return run(std::make_shared<Session>(std::move(host), nullptr, std::move(settings), cl, std::move(script),
+                                         std::move(record)));
   }
   WindowHost::Failure failure;
   auto window = WindowHost::create(settings.windowSetup("Nokturo", kClientWidth, kClientHeight), failure);
@@ -136,10 +174,9 @@ int playOnHost(const CommandLine& cl, const Script& script, std::ostream* record
     return 1;
   }
   if (script.playersKeys) window->setKeyMap(settings.keyMap());
-  TForm1 form(*window, options);
-  const int status = run(form, *window, cl, script, recordTo);
-  settings.keepWindow(*window);
-  return status;
+  WindowHost* shown = window.get();
+  return run(std::make_shared<Session>(std::move(window), shown, std::move(settings), cl, std::move(script),
+                                       std::move(record)));
 }
 
 }  // namespace
@@ -172,12 +209,12 @@ int gameMain(const std::vector<std::string>& args) {
   }
   if (!cl.seed) cl.seed = script.seed;
   cl.dump = absolute(cl.dump);
-  std::ofstream record;
+  std::unique_ptr<std::ofstream> record;
   if (!cl.record.empty()) {
     // A recording replays into the same game only with the same seed.
     if (!cl.seed) cl.seed = seedFromClock();
-    record.open(utf8Path(cl.record), std::ios::binary | std::ios::trunc);
-    if (!record) {
+    record = std::make_unique<std::ofstream>(utf8Path(cl.record), std::ios::binary | std::ios::trunc);
+    if (!*record) {
       std::fprintf(stderr, "nokturo: cannot write the recording %s\n", cl.record.c_str());
       return 1;
     }
@@ -196,7 +233,7 @@ int gameMain(const std::vector<std::string>& args) {
   if (!fileExists(kPictureLibrary))
     std::fprintf(stderr, "nokturo: no %s; --print-paths shows where the game looks for its files\n",
                  nativePath(kPictureLibrary).c_str());
-  return playOnHost(cl, script, record.is_open() ? &record : nullptr);
+  return playOnHost(cl, std::move(script), std::move(record));
 }
 
 }  // namespace nk

@@ -34,6 +34,7 @@ void replaceFile(std::string_view gamePath, const std::string& bytes) {
     std::filesystem::remove(temporary, ec);
     throw std::runtime_error(failure + ": " + reason + ".");
   }
+  keepSavedFiles();
 }
 
 }  // namespace nk

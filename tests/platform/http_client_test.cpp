@@ -46,8 +46,8 @@ TEST(HttpClient, FailuresComeBackWithoutABody) {
 TEST(HttpClient, TheHostWritesDownEveryRequestedAddress) {
   ScoreServer server;
   test::TestHost host;
-  host.httpGet(server.url() + "/a");
-  host.httpGet(server.url() + "/b?c");
+  host.httpGet(server.url() + "/a", [](const HttpReply&) {});
+  host.httpGet(server.url() + "/b?c", [](const HttpReply&) {});
   EXPECT_EQ(host.journal().requests, (std::vector<std::string>{server.url() + "/a", server.url() + "/b?c"}));
 }
 

@@ -31,5 +31,20 @@ TEST(Shell, RelativeNamesAreOpenedFromTheWorkingFolder) {
   for (const auto& c : cases) EXPECT_EQ(launchablePath(c.name), c.path) << c.name;
 }
 
+TEST(Shell, WebAddressesHaveAScheme) {
+  const struct {
+    const char* name;
+    bool address;
+  } cases[] = {{"http://127.0.0.1:8080/cgi/version.pl?prg=Nokturo&show&type=0", true},
+               {"https://x.test/", true},
+               {"svn+ssh://host/", true},
+               {"moregames.url", false},
+               {"fscommand\\wgame.exe", false},
+               {"://nothing", false},
+               {"a b://c", false},
+               {"C:\\games\\x", false}};
+  for (const auto& c : cases) EXPECT_EQ(isWebAddress(c.name), c.address) << c.name;
+}
+
 }  // namespace
 }  // namespace nk

@@ -8,8 +8,8 @@
 namespace nk {
 namespace {
 
-// Windows has no fontconfig, and its own Verdana and Arial would draw other pixels than the Linux
-// build: the game reads the stand-ins it ships, and only those.
+// Windows and the browser have no fontconfig, and Windows' own Verdana and Arial would draw other
+// pixels than the Linux build: the game reads the stand-ins it ships, and only those.
 const StandIn& standInOrSubstitute(std::string_view family) {
   const StandIn* standIn = standInFor(family);
   return standIn != nullptr ? *standIn : *standInFor("Verdana");
