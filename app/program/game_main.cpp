@@ -12,6 +12,7 @@
 #include "app/harness/snapshot.h"
 #include "app/program/command_line.h"
 #include "app/program/game_loop.h"
+#include "app/program/language_choice.h"
 #include "app/program/run_settings.h"
 #include "app/settings/config_file.h"
 #include "app/window/form1.h"
@@ -26,6 +27,7 @@
 #include "platform/problems.h"
 #include "platform/random.h"
 #include "platform/run_signals.h"
+#include "platform/system_language.h"
 #include "platform/utf8_path.h"
 #include "platform/window_host.h"
 
@@ -38,8 +40,9 @@ std::string absolute(const std::string& path) {
   return path.empty() ? path : utf8Name(std::filesystem::absolute(utf8Path(path)));
 }
 
-FormOptions formOptions(const CommandLine& cl) {
+FormOptions formOptions(const CommandLine& cl, Language language) {
   FormOptions o;
+  o.language = language;
   o.seed = cl.seed;
   o.fullScreen = cl.fullScreen;
   o.startLevel = cl.level;
@@ -99,7 +102,7 @@ int run(TForm1& form, Host& host, const CommandLine& cl, const Script& script, s
   } else {
     // Without its pictures there is nothing to show: say which file, and end.
     host.showMessage("Nokturo cannot start without its pictures: " +
-                         utf8ToCp1251(nativePath(kPictureLibrary)) + " is missing or damaged.",
+                         utf8ToCp1251(nativePath(form.unreadPictures())) + " is missing or damaged.",
                      "Nokturo");
   }
   if (!cl.dump.empty() && !writeSnapshot(form.view(), end.lastPass, cl.dump)) {
@@ -111,9 +114,9 @@ int run(TForm1& form, Host& host, const CommandLine& cl, const Script& script, s
 }
 
 // The game in the host the command line asks for: headless, or a real window.
-int playOnHost(const CommandLine& cl, const Script& script, std::ostream* recordTo) {
-  const RunSettings settings;
-  FormOptions options = formOptions(cl);
+int playOnHost(const CommandLine& cl, const Script& script, std::ostream* recordTo, const RunSettings& settings,
+               Language language) {
+  FormOptions options = formOptions(cl, language);
   settings.applyTo(options);
   if (cl.headless) {
     HeadlessHost host(kClientWidth, kClientHeight);
@@ -189,14 +192,17 @@ int gameMain(const std::vector<std::string>& args) {
   useFileLayout(
       chooseFileLayout(systemLayoutFacts(!cl.workdir.empty()),
                        {std::string(kConfigFile), std::string(kPadMappingFile), std::string(kSettingsFile)}));
+  const RunSettings settings;
+  const LanguageChoice language = chooseLanguage(cl.language, settings.language(), systemLanguage());
   if (cl.printPaths) {
     std::fputs(pathsReport().c_str(), stdout);
+    std::printf("language %s (%s)\n", std::string(languageCode(language.language)).c_str(), language.why.c_str());
     return 0;
   }
   if (!fileExists(kPictureLibrary))
     std::fprintf(stderr, "nokturo: no %s; --print-paths shows where the game looks for its files\n",
                  nativePath(kPictureLibrary).c_str());
-  return playOnHost(cl, script, record.is_open() ? &record : nullptr);
+  return playOnHost(cl, script, record.is_open() ? &record : nullptr, settings, language.language);
 }
 
 }  // namespace nk

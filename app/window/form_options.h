@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "codec/language.h"
+
 namespace nk {
 
 // What the command line and settings.ini may decide for a run.
@@ -13,6 +15,7 @@ struct FormOptions {
   std::string scoreServer;            // the score server's address; none: it counts as unreachable
   int32_t musicVolume = 100;          // the tunes' volume 0..100; 100 is their own level
   int32_t effectsVolume = 20;         // every effect's volume 0..100
+  Language language = Language::Russian;  // the edition: its pictures, texts and names' letters
 };
 
 }  // namespace nk
