@@ -99,7 +99,8 @@ Checked<Report> parseReport(std::string_view text, int32_t maxScore) {
   std::optional<Refusal> firstRefusal;
   for (size_t nameEnd = rest.find(kScore); nameEnd != std::string_view::npos;
        nameEnd = rest.find(kScore, nameEnd + 1)) {
-    Checked<Report> report = parseFields(rest.substr(0, nameEnd), rest.substr(nameEnd + kScore.size()), maxScore);
+    Checked<Report> report =
+        parseFields(rest.substr(0, nameEnd), rest.substr(nameEnd + kScore.size()), maxScore);
     if (std::holds_alternative<Report>(report)) return report;
     if (!firstRefusal) firstRefusal = std::get<Refusal>(std::move(report));
   }

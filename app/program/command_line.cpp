@@ -45,7 +45,8 @@ std::variant<CommandLine, CommandLineError> parseCommandLine(const std::vector<s
   app.add_option("--frames", cl.frames)->check(CLI::NonNegativeNumber);
   app.add_option("--level", cl.level)->check(CLI::Range(1, 6));
   std::string language;
-  const CLI::Option* languageOption = app.add_option("--language", language)->check(CLI::IsMember({"ru", "en"}));
+  const CLI::Option* languageOption =
+      app.add_option("--language", language)->check(CLI::IsMember({"ru", "en"}));
   app.add_flag("--headless", cl.headless);
   app.add_flag("--print-paths", cl.printPaths);
   app.add_flag("--version", cl.version);

@@ -21,7 +21,7 @@ struct CommandLine {
   std::string scoreServer;
   std::optional<bool> fullScreen;  // --fullscreen / --windowed
   std::optional<Language> language;
-  bool printPaths = false;         // where each file is looked up
+  bool printPaths = false;  // where each file is looked up
   bool version = false;
   bool help = false;
 };

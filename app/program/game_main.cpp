@@ -114,8 +114,8 @@ int run(TForm1& form, Host& host, const CommandLine& cl, const Script& script, s
 }
 
 // The game in the host the command line asks for: headless, or a real window.
-int playOnHost(const CommandLine& cl, const Script& script, std::ostream* recordTo, const RunSettings& settings,
-               Language language) {
+int playOnHost(const CommandLine& cl, const Script& script, std::ostream* recordTo,
+               const RunSettings& settings, Language language) {
   FormOptions options = formOptions(cl, language);
   settings.applyTo(options);
   if (cl.headless) {
@@ -196,7 +196,8 @@ int gameMain(const std::vector<std::string>& args) {
   const LanguageChoice language = chooseLanguage(cl.language, settings.language(), systemLanguage());
   if (cl.printPaths) {
     std::fputs(pathsReport().c_str(), stdout);
-    std::printf("language %s (%s)\n", std::string(languageCode(language.language)).c_str(), language.why.c_str());
+    std::printf("language %s (%s)\n", std::string(languageCode(language.language)).c_str(),
+                language.why.c_str());
     return 0;
   }
   if (!fileExists(kPictureLibrary))

@@ -80,9 +80,9 @@ void LevelIntro::writeTexts(int32_t count) {
     font.SetColor(251, 11, 209);
   }
   if (started_ && count > kIntroCaptionFont) {
-    textOutCentred(font, 400, 260,
-                   utf8ToCp1251(editionText(parts_.language, "intro.level")) + " " +
-                       std::to_string(parts_.game.Level));
+    textOutCentred(
+        font, 400, 260,
+        utf8ToCp1251(editionText(parts_.language, "intro.level")) + " " + std::to_string(parts_.game.Level));
   }
   if (!started_) textOutCentred(font, 400, 560, utf8ToCp1251(editionText(parts_.language, "intro.press")));
 }

@@ -66,7 +66,8 @@ Screen* ScreenTable::make(ScreenState state, const ScreenKit& kit) {
     case ScreenState::MainMenu: return (mainMenu_ = own<MainMenu>(MainMenu::Parts{menu, kit.play, kit.host}));
     case ScreenState::Help: return (help_ = own<HelpScreen>(menu));
     case ScreenState::Options:
-      return own<OptionsScreen>(OptionsScreen::Parts{menu, kit.screen, kit.bitmapFont, kit.saveConfig, kit.language});
+      return own<OptionsScreen>(
+          OptionsScreen::Parts{menu, kit.screen, kit.bitmapFont, kit.saveConfig, kit.language});
     case ScreenState::HiScores:
       return own<HiScoresScreen>(HiScoresScreen::Parts{menu, kit.textFont, kit.host, kit.scoreServer});
     case ScreenState::ClearTable: return own<ClearTableDialog>(menu);

@@ -45,7 +45,7 @@ TEST(SettingsFile, EachLineGivesWhatItSays) {
       {"window.width=1700\nwindow.height=1300", kDefaults, ""},  // no place: the first start's
       {"key.right=D\nkey.use=Left Shift\nkey.left=",
        "sharp music 100 effects 20 key 39=D@1 key 17=Left Shift@2", ""},
-      {"key.jump=Space\nlanguage=en", kDefaults, ""},  // kept for whoever wrote them
+      {"key.jump=Space\ncolour=blue", kDefaults, ""},  // kept for whoever wrote them
       {"language=en", "sharp music 100 effects 20 language en", ""},
       {"language = ru", "sharp music 100 effects 20 language ru", ""},
       // Damaged lines: named and ignored.

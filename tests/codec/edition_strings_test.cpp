@@ -15,11 +15,13 @@ TEST(EditionStrings, LinesReadAsIdAndText) {
       "menu.start = Start game\r\n"
       "  help.text=One\\ntwo \\\\ three  \n"
       "empty =\n");
-  EXPECT_EQ(table, (StringTable{{"menu.start", "Start game"}, {"help.text", "One\ntwo \\ three"}, {"empty", ""}}));
+  EXPECT_EQ(table,
+            (StringTable{{"menu.start", "Start game"}, {"help.text", "One\ntwo \\ three"}, {"empty", ""}}));
 }
 
 TEST(EditionStrings, ABadLineIsNamed) {
-  for (const char* text : {"a = 1\nno equals sign\n", "a = 1\n = no id\n", "a = 1\na = 2\n", "a = 1\nb = \\t\n"}) {
+  for (const char* text :
+       {"a = 1\nno equals sign\n", "a = 1\n = no id\n", "a = 1\na = 2\n", "a = 1\nb = \\t\n"}) {
     try {
       parseStrings(text);
       ADD_FAILURE() << text;
@@ -44,10 +46,12 @@ TEST(Language, TheSystemsLocaleChoosesTheEdition) {
     const char* locale;
     Language edition;
   } cases[] = {
-      {"ru_RU.UTF-8", Language::Russian}, {"uk_UA.UTF-8", Language::Russian}, {"be_BY", Language::Russian},
-      {"kk_KZ.UTF-8", Language::Russian}, {"ru", Language::Russian},          {"ru-RU", Language::Russian},
-      {"RU_ru", Language::Russian},       {"en_US.UTF-8", Language::English}, {"de_DE@euro", Language::English},
-      {"C.UTF-8", Language::English},     {"POSIX", Language::English},       {"", Language::English},
+      {"ru_RU.UTF-8", Language::Russian}, {"uk_UA.UTF-8", Language::Russian},
+      {"be_BY", Language::Russian},       {"kk_KZ.UTF-8", Language::Russian},
+      {"ru", Language::Russian},          {"ru-RU", Language::Russian},
+      {"RU_ru", Language::Russian},       {"en_US.UTF-8", Language::English},
+      {"de_DE@euro", Language::English},  {"C.UTF-8", Language::English},
+      {"POSIX", Language::English},       {"", Language::English},
       {"rus", Language::English},         {"en-GB", Language::English},
   };
   for (const auto& c : cases) EXPECT_EQ(editionForLocale(c.locale), c.edition) << c.locale;

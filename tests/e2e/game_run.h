@@ -61,10 +61,11 @@ inline std::filesystem::path gameDir(const std::string& name) {
 }
 
 // Runs nokturo in dir with args, the environment's variables `unset` taken out. dir is the game
-// folder even when it holds no Data/, so no run looks into the installed game's folders.
+// folder even when it holds no Data/, so no run looks into the installed game's folders. The
+// Russian edition plays, whatever the machine's language, unless args ask for another.
 inline GameRun runGame(const std::vector<std::string>& args, const std::filesystem::path& dir,
                        const std::vector<std::string>& unset = {}) {
-  std::vector<std::string> command = {NK_GAME_BINARY, "--workdir", "."};
+  std::vector<std::string> command = {NK_GAME_BINARY, "--workdir", ".", "--language", "ru"};
   command.insert(command.end(), args.begin(), args.end());
   const auto errFile = dir / "stderr.txt";
   GameRun r;

@@ -168,7 +168,7 @@ TEST(Report, ATokenServesOneReportOnly) {
   EXPECT_EQ(again.body, "token already used\n");
   // A refused report does not use its token up.
   const std::string token = f.token();
-  EXPECT_EQ(f.get(query(encoded(padded(sent("Bob", "100", token))))).status, 400);
+  EXPECT_EQ(f.get(query(encoded(padded(sent("Вob", "100", token))))).status, 400);  // a Cyrillic В
   EXPECT_EQ(f.get(query(encoded(padded(sent("Боб", "100", token))))).status, 200);
   EXPECT_EQ(f.storedCount(), 2u);
 }

@@ -1,5 +1,6 @@
 // A name typed on a US layout: Latin letters in the English edition; in the Russian one, the
 // Russian layout's letters of the same keys. The system's language chooses the edition.
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -32,6 +33,7 @@ TEST_F(Names, ANameTypedOnAUsLayoutIsSavedInTheEditionsLetters) {
   display().setLayout("us");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lang);
+    std::filesystem::remove(folder().path() / "Config.cfg");  // the name starts empty
     WindowGame& game = start({}, {{"LANG", c.lang}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}});
     EXPECT_EQ(game.waitForState(2)["language"], c.language);
     game.input().keys({"space"});

@@ -69,17 +69,13 @@ void helpObjects(cairo_t* cr, const Words& w) {
            cairo_restore(cr);
          }
        },
-       w("help.objects.keys"),
-       88},
-      {[cr] { drawBanknote(cr, 1.2); },
-       w("help.objects.money"),
-       170},
+       w("help.objects.keys"), 88},
+      {[cr] { drawBanknote(cr, 1.2); }, w("help.objects.money"), 170},
       {[cr] {
          cairo_scale(cr, 0.7, 0.7);
          drawGuard(cr, 5);
        },
-       w("help.objects.dangers"),
-       250},
+       w("help.objects.dangers"), 250},
   };
   for (const Topic& t : topics) {
     cairo_save(cr);
@@ -144,8 +140,8 @@ void scoresPanel(cairo_t* cr, const Words& w) {
   panel(cr, {0, 0, kTableW, kTableH});
   const Canvas scratch(1, 1);
   Caption heading = titleLook(36);
-  heading.font =
-      fitted(scratch.cr(), w("scores.title"), heading.font, kDialogAt.x - kTableAt.x - 30 - 2 * heading.outline);
+  heading.font = fitted(scratch.cr(), w("scores.title"), heading.font,
+                        kDialogAt.x - kTableAt.x - 30 - 2 * heading.outline);
   caption(cr, w("scores.title"), 30, 24, heading, Align::Left);
   trophy(cr, kTableW - 110, 22);
   for (int i = 0; i < 10; ++i) {
@@ -259,8 +255,7 @@ void quickHelp(cairo_t* cr, const Words& w) {
   panel(cr, {0, 0, 410, 330});
   caption(cr, w("quickhelp.title"), 205, 22, titleLook(34));
   paragraph(cr, w("quickhelp.text"), 40, 82, 340, {kPlainFace, 21}, kText, 1.2);
-  caption(cr, w("quickhelp.go"), 205, 282,
-          {{kDisplayFace, 17}, hex(0xA8B0E0), hex(0x8890C0), 1.5, 0});
+  caption(cr, w("quickhelp.go"), 205, 282, {{kDisplayFace, 17}, hex(0xA8B0E0), hex(0x8890C0), 1.5, 0});
 }
 
 // Lines of a caption one under the other, centred on x, each as large as px allows in width.

@@ -13,7 +13,7 @@ void addFurniture(Catalog& c, const Houses& h);  // interiors, safe, key board
 void addBurglar(Catalog& c, const Houses& h);    // every vor_ picture, his soul, the thought bubble
 void addGuard(Catalog& c, const Houses& h);
 void addCat(Catalog& c, const Houses& h);
-void addPickups(Catalog& c, const Houses& h);  // keys, money, prizes, laser, siren
+void addPickups(Catalog& c, const Houses& h);                  // keys, money, prizes, laser, siren
 void addHud(Catalog& c, const Houses& h, const Words& w);      // panel, key icons, cursors
 void addMenus(Catalog& c, const Houses& h, const Words& w);    // menu backgrounds and buttons
 void addDialogs(Catalog& c, const Houses& h, const Words& w);  // panels, dialogs, full-screen overlays

@@ -22,7 +22,8 @@ void sidePanel(cairo_t* cr, const Words& w) {
     const char* label;
     double labelY, plateY;
   };
-  for (const Row& row : {Row{w("hud.lives"), 140, 174}, Row{w("hud.money"), 226, 258}, Row{w("hud.level"), 312, 344}}) {
+  for (const Row& row :
+       {Row{w("hud.lives"), 140, 174}, Row{w("hud.money"), 226, 258}, Row{w("hud.level"), 312, 344}}) {
     caption(cr, row.label, 75, row.labelY, labelLook(21));
     plate(cr, {20, row.plateY, 110, 42}, false);
   }

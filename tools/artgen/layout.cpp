@@ -117,8 +117,8 @@ class Checker {
 
 }  // namespace
 
-std::vector<std::string> layoutProblems(const Catalog& catalog, const PictureMarks& marks, const Layout& layout,
-                                        Language language) {
+std::vector<std::string> layoutProblems(const Catalog& catalog, const PictureMarks& marks,
+                                        const Layout& layout, Language language) {
   Checker checker(catalog, marks, language);
   for (const Scene& s : layout.scenes) checker.scene(s);
   for (const NameBox& box : layout.nameBoxes) checker.nameBox(box);

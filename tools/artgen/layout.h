@@ -46,7 +46,7 @@ using PictureMarks = std::map<std::string, FrameMarks>;
 // Everything in the drawn pictures that the layout does not allow: a caption cut off by its tile
 // or hidden under a picture over it, a picture hanging off the panel it lies on, a name field too
 // narrow for the letters of language's edition. Empty when all is well.
-std::vector<std::string> layoutProblems(const Catalog& catalog, const PictureMarks& marks, const Layout& layout,
-                                        Language language);
+std::vector<std::string> layoutProblems(const Catalog& catalog, const PictureMarks& marks,
+                                        const Layout& layout, Language language);
 
 }  // namespace nk::art

@@ -87,8 +87,7 @@ bool takeOption(std::vector<std::string>& args, const char* name, std::string& v
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string content = NK_ART_CONTENT, code = "ru";
-  while (takeOption(args, "--content", content) || takeOption(args, "--language", code)) {
-  }
+  while (takeOption(args, "--content", content) || takeOption(args, "--language", code)) {}
   const std::optional<Language> language = languageOfCode(code);
   const bool sheet = args.size() == 2 && args[0] == "--sheet";
   const bool mock = args.size() == 2 && args[0] == "--mock";

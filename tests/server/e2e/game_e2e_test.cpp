@@ -28,12 +28,12 @@ TEST_P(GameAgainstServer, AGivenUpGameSendsItsNameAndScoreToThePage) {
     // The score sent; the table comes next: Right to the online table's button and Enter.
     const e2e::ReportedGame game = e2e::reportedGame(route, edition.name);
     const int table = game.tablePass;
-    const std::string script =
-        game.script + std::to_string(table + 10) + " tap Right\n" + std::to_string(table + 20) + " tap Enter\n";
+    const std::string script = game.script + std::to_string(table + 10) + " tap Right\n" +
+                               std::to_string(table + 20) + " tap Enter\n";
     { std::ofstream(dir / "game.txt") << script; }
     const auto run = e2e::runGame({"--headless", "--level", "1", "--seed", "3", "--script", "game.txt",
-                                   "--frames", std::to_string(table + 40), "--dump", "end.json", "--score-server",
-                                   server->url(), "--language", edition.language},
+                                   "--frames", std::to_string(table + 40), "--dump", "end.json",
+                                   "--score-server", server->url(), "--language", edition.language},
                                   dir);
     ASSERT_EQ(run.status, 0) << run.stderrText;
     const auto end = e2e::readJson(dir / "end.json");
