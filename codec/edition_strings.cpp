@@ -2,14 +2,10 @@
 
 #include <stdexcept>
 
+#include "codec/trimmed.h"
+
 namespace nk {
 namespace {
-
-std::string_view trimmed(std::string_view s) {
-  const size_t first = s.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
-}
 
 std::string unescaped(std::string_view text, size_t line) {
   std::string out;

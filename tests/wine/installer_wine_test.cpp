@@ -50,6 +50,8 @@ TEST(WineInstaller, InstallsPlaysAndUninstallsSilentlyKeepingThePlayersSettings)
   EXPECT_EQ(version.output, "nokturo " NK_VERSION "\r\n") << "a text line as Windows writes one";
   const Finished paths = prefix->run({game.string(), "--print-paths"});
   EXPECT_NE(paths.output.find("installed layout"), std::string::npos) << paths.output;
+  // The user's interface language, as Windows names it ("en-US"), chose the edition.
+  EXPECT_NE(paths.output.find("(the system's language: \""), std::string::npos) << paths.output;
   EXPECT_NE(paths.output.find(R"(Вася\AppData\Roaming\Nokturo\Config.cfg)"), std::string::npos)
       << paths.output;
 
