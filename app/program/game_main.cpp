@@ -93,7 +93,7 @@ int run(TForm1& form, Host& host, const CommandLine& cl, const Script& script, s
   // belongs to pass k.
   if (record != nullptr)
     recorder.emplace(
-        form, *record, [&form] { return form.frameTicks() + 1; }, *cl.seed);
+        form, *record, [&form] { return form.frameTicks() + 1; }, *cl.seed, form.view().language);
   WindowEvents& input = recorder ? static_cast<WindowEvents&>(*recorder) : form;
   form.FormCreate();
   RunEnd end{.status = 1};
@@ -193,7 +193,9 @@ int gameMain(const std::vector<std::string>& args) {
       chooseFileLayout(systemLayoutFacts(!cl.workdir.empty()),
                        {std::string(kConfigFile), std::string(kPadMappingFile), std::string(kSettingsFile)}));
   const RunSettings settings;
-  const LanguageChoice language = chooseLanguage(cl.language, settings.language(), systemLanguage());
+  // A recording replays in the edition it was made in.
+  const LanguageChoice language =
+      chooseLanguage(cl.language ? cl.language : script.language, settings.language(), systemLanguage());
   if (cl.printPaths) {
     std::fputs(pathsReport().c_str(), stdout);
     std::printf("language %s (%s)\n", std::string(languageCode(language.language)).c_str(),
