@@ -16,4 +16,10 @@ char32_t cp1251ToCodePoint(unsigned char byte);
 // The byte of a code point; '?' when the code page lacks it.
 char cp1251FromCodePoint(char32_t codePoint);
 
+// А..я, Ё and ё: the Russian letters of the code page.
+constexpr bool isCyrillicLetter(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte >= 0xC0 || byte == 0xA8 || byte == 0xB8;
+}
+
 }  // namespace nk

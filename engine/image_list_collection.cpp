@@ -51,6 +51,17 @@ bool TImageListCollection::LoadFromStream(std::string_view stream) {
   return read.complete && read.undecodedPictures.empty();
 }
 
+bool TImageListCollection::ReadOverFromFile(std::string_view path) {
+  TImageListCollection over(messages_);
+  over.StreamTransform = StreamTransform;
+  if (!over.LoadFromFile(path)) return false;
+  for (const auto& item : over.items_) {
+    TImageListItem* same = Find(item->Name);
+    (same != nullptr ? *same : Add()).Assign(*item);
+  }
+  return true;
+}
+
 TImageListItem& TImageListCollection::Add() {
   return *items_.emplace_back(std::make_unique<TImageListItem>());
 }

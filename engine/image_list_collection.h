@@ -30,6 +30,10 @@ class TImageListCollection {
   // Replaces the items by those of a library file's bytes. On a parse failure the items read
   // until then stay (the one being read with the properties it got). True when every item was read.
   bool LoadFromStream(std::string_view stream);
+  // Reads a second library file over the items: each of its pictures replaces the item of the same
+  // name in its place, or is added after the others. An unreadable or damaged file changes nothing.
+  // True when the whole file was read.
+  bool ReadOverFromFile(std::string_view path);
 
   int Count() const { return static_cast<int>(items_.size()); }
   TImageListItem& Items(int index) { return *items_.at(static_cast<size_t>(index)); }

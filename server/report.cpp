@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "codec/cp1251.h"
 #include "codec/game_characters.h"
 #include "codec/text_codec.h"
 
@@ -56,11 +57,16 @@ Checked<Report> parseFields(std::string_view name, std::string_view rest, int32_
 }  // namespace
 
 std::optional<std::string> nameProblem(std::string_view name, bool mayBeEmpty, std::string_view field) {
-  const std::string& allowed = gameCharacters();
+  // Either edition's letters: the English one's are the Russian one's and the Latin letters.
+  const std::string& allowed = gameCharacters(Language::English);
   if (name.empty() && !mayBeEmpty) return std::string(field) + " is empty";
   if (name.size() > kMaxNameLength) return std::string(field) + " is longer than 10 characters";
   if (!std::ranges::all_of(name, [&](char c) { return allowed.find(c) != std::string::npos; }))
     return std::string(field) + " holds a character the game cannot type";
+  // "Вob" with a Cyrillic "В" would pass for "Bob" on the table: one alphabet a name.
+  const auto latin = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  if (std::ranges::any_of(name, latin) && std::ranges::any_of(name, isCyrillicLetter))
+    return std::string(field) + " mixes Latin and Cyrillic letters";
   return std::nullopt;
 }
 
@@ -81,17 +87,25 @@ Checked<Report> parseReport(std::string_view text, int32_t maxScore) {
   if (rest.substr(0, typeEnd) != "0") return malformed("unknown report type");
   rest.remove_prefix(std::min(typeEnd, rest.size()));
   if (!takePrefix(rest, kName)) return malformed("missing name");
-  // The names take no Latin letters, so no field's label can hide in one: the first "|score="
-  // ends the name, the last "|z=" starts the padding, though either name may hold a "|".
+  // The last "|z=" starts the padding, though the options name may hold one.
   const size_t paddingAt = rest.rfind(kPadding);
   if (paddingAt == std::string_view::npos) return malformed("missing z");
   const std::string_view padding = rest.substr(paddingAt + kPadding.size());
   if (padding.find_first_not_of('0') != std::string_view::npos || padding.size() > 4 || text.size() % 5 != 0)
     return malformed("wrong padding");
   rest = rest.substr(0, paddingAt);
-  const size_t nameEnd = rest.find(kScore);
-  if (nameEnd == std::string_view::npos) return malformed("missing score");
-  return parseFields(rest.substr(0, nameEnd), rest.substr(nameEnd + kScore.size()), maxScore);
+  // A name may hold a field's label ("Al|score=5"): it ends at the first "|score=" after which every
+  // field holds. Its ten characters cannot hold all the fields that must follow.
+  std::optional<Refusal> firstRefusal;
+  for (size_t nameEnd = rest.find(kScore); nameEnd != std::string_view::npos;
+       nameEnd = rest.find(kScore, nameEnd + 1)) {
+    Checked<Report> report =
+        parseFields(rest.substr(0, nameEnd), rest.substr(nameEnd + kScore.size()), maxScore);
+    if (std::holds_alternative<Report>(report)) return report;
+    if (!firstRefusal) firstRefusal = std::get<Refusal>(std::move(report));
+  }
+  if (!firstRefusal) return malformed("missing score");
+  return *firstRefusal;
 }
 
 }  // namespace nk::scores

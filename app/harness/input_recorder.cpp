@@ -7,10 +7,11 @@
 namespace nk {
 
 InputRecorder::InputRecorder(WindowEvents& game, std::ostream& out, std::function<int64_t()> frame,
-                             uint64_t seed)
+                             uint64_t seed, Language language)
     : game_(game), out_(out), frame_(std::move(frame)) {
   out_ << "# nokturo's input, recorded: replay with nokturo --headless --script FILE\n"
        << "seed " << seed << "\n"
+       << "language " << languageCode(language) << "\n"
        << "keymap off\n";
   out_.flush();
 }

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "codec/language.h"
 #include "platform/host.h"
 
 namespace nk {
@@ -14,8 +15,10 @@ namespace nk {
 class InputRecorder final : public WindowEvents {
  public:
   // frame tells the script frame of input arriving now.
-  // The seed is written first; lines are flushed as they come, so a crash keeps the session.
-  InputRecorder(WindowEvents& game, std::ostream& out, std::function<int64_t()> frame, uint64_t seed);
+  // The seed and the edition are written first, so the replay is the same game with the same
+  // letters; lines are flushed as they come, so a crash keeps the session.
+  InputRecorder(WindowEvents& game, std::ostream& out, std::function<int64_t()> frame, uint64_t seed,
+                Language language);
 
   void keyDown(int virtualKey) override;
   void keyUp(int virtualKey) override;

@@ -223,6 +223,12 @@ std::variant<Script, ScriptError> parseScript(std::string_view text) {
       script.playersKeys = false;
       continue;
     }
+    if (head[0] == "language") {
+      const Words parts = words(line, 3);
+      script.language = parts.size() == 2 ? languageOfCode(parts[1]) : std::nullopt;
+      if (!script.language) return fail("language takes ru or en");
+      continue;
+    }
     if (head[0] == "seed") {
       const std::optional<uint64_t> seed = parseSeed(line);
       if (!seed) return fail("seed takes one number");

@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "codec/language.h"
+
 namespace nk {
 
 // One timed input of a headless run. Taps and typed text are already split into single events.
@@ -39,9 +41,10 @@ struct ScriptError {
 };
 
 struct Script {
-  std::optional<uint64_t> seed;     // a `seed N` line: the run's seed unless --seed gives one
-  bool playersKeys = true;          // false after a `keymap off` line: the keys are the game's own
-  std::vector<ScriptEvent> events;  // sorted by frame, in the order written within a frame
+  std::optional<uint64_t> seed;      // a `seed N` line: the run's seed unless --seed gives one
+  std::optional<Language> language;  // a `language ru|en` line: the edition, unless --language gives one
+  bool playersKeys = true;           // false after a `keymap off` line: the keys are the game's own
+  std::vector<ScriptEvent> events;   // sorted by frame, in the order written within a frame
 };
 
 std::variant<Script, ScriptError> parseScript(std::string_view text);

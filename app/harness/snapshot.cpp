@@ -85,6 +85,7 @@ nlohmann::json makeSnapshot(const FormView& form, int64_t frame) {
   snapshot["music"] = describeTunes(form.Sound3D);
   snapshot["volumes"] = {{"music", form.Sound3D.SoundDevice().volume()}, {"effects", form.effectsVolume}};
   snapshot["audioPaused"] = form.audio.paused();
+  snapshot["language"] = languageCode(form.language);
   describeJournal(form.journal, snapshot);
   snapshot["share"] = describePromotion(form.ShareScreen);
   snapshot["pads"] = describePads(form.Pads);

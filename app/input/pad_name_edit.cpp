@@ -1,21 +1,32 @@
 #include "app/input/pad_name_edit.h"
 
+#include <initializer_list>
 #include <string>
+#include <utility>
+
+#include "ui/gui_font.h"
 
 #include "ui/nk_edit.h"
 
 namespace nk::pad_name {
 namespace {
 
-// The letters in turning order, Windows-1251: А..Я and а..я are 0xC0..0xFF.
-const std::string& letters() {
-  static const std::string ring = [] {
-    std::string s;
-    for (int c = 0xC0; c <= 0xFF; ++c) s += static_cast<char>(c);
-    for (char c = '0'; c <= '9'; ++c) s += c;
-    return s;
-  }();
-  return ring;
+// The characters of the ranges, in order.
+std::string ring(std::initializer_list<std::pair<int, int>> ranges) {
+  std::string s;
+  for (const auto& [first, last] : ranges) {
+    for (int c = first; c <= last; ++c) s += static_cast<char>(c);
+  }
+  return s;
+}
+
+// The letters in turning order, then the digits: the Latin ones when the edit's font has them (the
+// English edition), else А..Я and а..я, Windows-1251 0xC0..0xFF.
+const std::string& letters(const TNkEdit& edit) {
+  static const std::string cyrillic = ring({{0xC0, 0xFF}, {'0', '9'}});
+  static const std::string latin = ring({{'A', 'Z'}, {'a', 'z'}, {'0', '9'}});
+  const bool hasLatin = edit.Font != nullptr && edit.Font->Characters().find('A') != std::string::npos;
+  return hasLatin ? latin : cyrillic;
 }
 
 bool full(const TNkEdit& edit) { return edit.MaxLength >= 0 && edit.TextLength() >= edit.MaxLength; }
@@ -26,7 +37,7 @@ void caretToEnd(TNkEdit& edit) { edit.CaretPos = edit.TextLength() + 1; }
 }  // namespace
 
 void turnLastLetter(TNkEdit& edit, int step) {
-  const std::string& ring = letters();
+  const std::string& ring = letters(edit);
   const auto size = static_cast<int>(ring.size());
   if (edit.Text.empty()) {
     if (full(edit)) return;
@@ -42,7 +53,7 @@ void turnLastLetter(TNkEdit& edit, int step) {
 
 void addLetter(TNkEdit& edit) {
   if (full(edit)) return;
-  edit.Text += letters().front();
+  edit.Text += letters(edit).front();
   caretToEnd(edit);
 }
 

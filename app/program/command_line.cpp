@@ -9,7 +9,7 @@ namespace nk {
 const char* const kUsage =
     "usage: nokturo [--workdir DIR] [--headless] [--seed N] [--script FILE] [--record FILE] [--frames N]\n"
     "               [--dump FILE] [--level N] [--score-server URL] [--windowed | --fullscreen]\n"
-    "               [--print-paths] [--version] [--help]\n"
+    "               [--language ru|en] [--print-paths] [--version] [--help]\n"
     "\n"
     "  --workdir DIR        play the game folder DIR (it holds Config.cfg, Data/, Sounds/ ...)\n"
     "  --headless           no window and no sound; a virtual clock of 120 passes a second\n"
@@ -21,6 +21,7 @@ const char* const kUsage =
     "  --level N            start straight into a new game on level N (1..6)\n"
     "  --score-server URL   use URL as the online score server\n"
     "  --windowed, --fullscreen   override the display mode of Config.cfg\n"
+    "  --language ru|en     play the Russian or the English edition, whatever the system's language\n"
     "  --print-paths        say where the game finds its files and keeps Config.cfg, and exit\n"
     "  --version            print the version and exit\n"
     "  --help               print this text and exit\n";
@@ -43,6 +44,9 @@ std::variant<CommandLine, CommandLineError> parseCommandLine(const std::vector<s
   app.add_option("--seed", cl.seed);
   app.add_option("--frames", cl.frames)->check(CLI::NonNegativeNumber);
   app.add_option("--level", cl.level)->check(CLI::Range(1, 6));
+  std::string language;
+  const CLI::Option* languageOption =
+      app.add_option("--language", language)->check(CLI::IsMember({"ru", "en"}));
   app.add_flag("--headless", cl.headless);
   app.add_flag("--print-paths", cl.printPaths);
   app.add_flag("--version", cl.version);
@@ -63,6 +67,7 @@ std::variant<CommandLine, CommandLineError> parseCommandLine(const std::vector<s
     if (option == fullScreen) cl.fullScreen = true;
     if (option == windowed) cl.fullScreen = false;
   }
+  if (languageOption->count() > 0) cl.language = languageOfCode(language);
   return cl;
 }
 

@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include "codec/language.h"
+
 namespace nk {
 
 struct CommandLine {
@@ -18,7 +20,8 @@ struct CommandLine {
   std::optional<int32_t> level;
   std::string scoreServer;
   std::optional<bool> fullScreen;  // --fullscreen / --windowed
-  bool printPaths = false;         // where each file is looked up
+  std::optional<Language> language;
+  bool printPaths = false;  // where each file is looked up
   bool version = false;
   bool help = false;
 };

@@ -13,6 +13,7 @@
 #include "app/harness/snapshot.h"
 #include "app/program/command_line.h"
 #include "app/program/game_loop.h"
+#include "app/program/language_choice.h"
 #include "app/program/run_settings.h"
 #include "app/settings/config_file.h"
 #include "app/window/form1.h"
@@ -29,6 +30,7 @@
 #include "platform/problems.h"
 #include "platform/random.h"
 #include "platform/run_signals.h"
+#include "platform/system_language.h"
 #include "platform/utf8_path.h"
 #include "platform/window_host.h"
 
@@ -41,8 +43,9 @@ std::string absolute(const std::string& path) {
   return path.empty() ? path : utf8Name(std::filesystem::absolute(utf8Path(path)));
 }
 
-FormOptions formOptions(const CommandLine& cl) {
+FormOptions formOptions(const CommandLine& cl, Language language) {
   FormOptions o;
+  o.language = language;
   o.seed = cl.seed;
   o.fullScreen = cl.fullScreen;
   o.startLevel = cl.level;
@@ -50,8 +53,8 @@ FormOptions formOptions(const CommandLine& cl) {
   return o;
 }
 
-FormOptions optionsFor(const CommandLine& cl, const RunSettings& settings) {
-  FormOptions options = formOptions(cl);
+FormOptions optionsFor(const CommandLine& cl, const RunSettings& settings, Language language) {
+  FormOptions options = formOptions(cl, language);
   settings.applyTo(options);
   return options;
 }
@@ -67,7 +70,7 @@ void keepConfig(TForm1& form) {
 // A run of the game and everything it holds, alive until the run ends: in a browser that is long
 // after gameMain has returned.
 struct Session {
-  Session(std::unique_ptr<Host> h, WindowHost* w, RunSettings rs, CommandLine c, Script s,
+  Session(std::unique_ptr<Host> h, WindowHost* w, RunSettings rs, Language language, CommandLine c, Script s,
           std::unique_ptr<std::ofstream> r)
       : cl(std::move(c)),
         script(std::move(s)),
@@ -75,7 +78,7 @@ struct Session {
         host(std::move(h)),
         window(w),
         settings(std::move(rs)),
-        form(*host, optionsFor(cl, settings)) {}
+        form(*host, optionsFor(cl, settings, language)) {}
 
   CommandLine cl;
   Script script;
@@ -121,13 +124,13 @@ int run(const std::shared_ptr<Session>& session) {
   // belongs to pass k.
   if (s.record)
     s.recorder.emplace(
-        s.form, *s.record, [&s] { return s.form.frameTicks() + 1; }, *s.cl.seed);
+        s.form, *s.record, [&s] { return s.form.frameTicks() + 1; }, *s.cl.seed, s.form.view().language);
   WindowEvents& input = s.recorder ? static_cast<WindowEvents&>(*s.recorder) : s.form;
   s.form.FormCreate();
   if (!s.form.picturesLoaded()) {
     // Without its pictures there is nothing to show: say which file, and end.
     host.showMessage("Nokturo cannot start without its pictures: " +
-                         utf8ToCp1251(nativePath(kPictureLibrary)) + " is missing or damaged.",
+                         utf8ToCp1251(nativePath(s.form.unreadPictures())) + " is missing or damaged.",
                      "Nokturo");
     return finish(s);
   }
@@ -151,12 +154,12 @@ int run(const std::shared_ptr<Session>& session) {
 }
 
 // The game in the host the command line asks for: headless, or a real window.
-int playOnHost(const CommandLine& cl, Script script, std::unique_ptr<std::ofstream> record) {
-  RunSettings settings;
+int playOnHost(const CommandLine& cl, Script script, std::unique_ptr<std::ofstream> record, RunSettings settings,
+               Language language) {
   if (cl.headless) {
     auto host = std::make_unique<HeadlessHost>(kClientWidth, kClientHeight);
     if (script.playersKeys) host->setKeyMap(settings.keyMap());
-    return run(std::make_shared<Session>(std::move(host), nullptr, std::move(settings), cl, std::move(script),
+    return run(std::make_shared<Session>(std::move(host), nullptr, std::move(settings), language, cl, std::move(script),
                                          std::move(record)));
   }
   WindowHost::Failure failure;
@@ -175,7 +178,7 @@ int playOnHost(const CommandLine& cl, Script script, std::unique_ptr<std::ofstre
   }
   if (script.playersKeys) window->setKeyMap(settings.keyMap());
   WindowHost* shown = window.get();
-  return run(std::make_shared<Session>(std::move(window), shown, std::move(settings), cl, std::move(script),
+  return run(std::make_shared<Session>(std::move(window), shown, std::move(settings), language, cl, std::move(script),
                                        std::move(record)));
 }
 
@@ -226,14 +229,20 @@ int gameMain(const std::vector<std::string>& args) {
   useFileLayout(
       chooseFileLayout(systemLayoutFacts(!cl.workdir.empty()),
                        {std::string(kConfigFile), std::string(kPadMappingFile), std::string(kSettingsFile)}));
+  RunSettings settings;
+  // A recording replays in the edition it was made in.
+  const LanguageChoice language =
+      chooseLanguage(cl.language ? cl.language : script.language, settings.language(), systemLanguage());
   if (cl.printPaths) {
     std::fputs(pathsReport().c_str(), stdout);
+    std::printf("language %s (%s)\n", std::string(languageCode(language.language)).c_str(),
+                language.why.c_str());
     return 0;
   }
   if (!fileExists(kPictureLibrary))
     std::fprintf(stderr, "nokturo: no %s; --print-paths shows where the game looks for its files\n",
                  nativePath(kPictureLibrary).c_str());
-  return playOnHost(cl, std::move(script), std::move(record));
+  return playOnHost(cl, std::move(script), std::move(record), std::move(settings), language.language);
 }
 
 }  // namespace nk

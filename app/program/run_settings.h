@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "app/settings/settings_file.h"
@@ -18,6 +19,8 @@ class RunSettings {
   WindowSetup windowSetup(const std::string& title, int width, int height) const;
   // The volumes the form gives the effects and the tunes.
   void applyTo(FormOptions& options) const;
+  // settings.ini's language=, when it has one.
+  std::optional<Language> language() const { return file_.read.settings.language; }
   // The player's keys; a key that cannot be given is named on stderr. Made once the window is
   // open, so that a letter's name finds its key on the layout in use.
   KeyMap keyMap() const;

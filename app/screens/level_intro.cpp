@@ -6,6 +6,7 @@
 #include "app/menus/menu_text.h"
 #include "app/screens/frame_painter.h"
 #include "codec/cp1251.h"
+#include "codec/edition_strings.h"
 #include "engine/nk_sprite.h"
 #include "engine/sprite.h"
 #include "game/game_state.h"
@@ -79,9 +80,11 @@ void LevelIntro::writeTexts(int32_t count) {
     font.SetColor(251, 11, 209);
   }
   if (started_ && count > kIntroCaptionFont) {
-    textOutCentred(font, 400, 260, utf8ToCp1251("Уровень ") + std::to_string(parts_.game.Level));
+    textOutCentred(
+        font, 400, 260,
+        utf8ToCp1251(editionText(parts_.language, "intro.level")) + " " + std::to_string(parts_.game.Level));
   }
-  if (!started_) textOutCentred(font, 400, 560, utf8ToCp1251("Нажмите \"Enter\" для продолжения"));
+  if (!started_) textOutCentred(font, 400, 560, utf8ToCp1251(editionText(parts_.language, "intro.press")));
 }
 
 Transition LevelIntro::tick() {

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "app/screens/screen.h"
+#include "codec/language.h"
 
 namespace nk {
 
@@ -29,6 +30,7 @@ class LevelIntro final : public Screen {
     FramePainter& frame;
     World& world;  // the house window's picture is the level's
     MenuTextFont& font;
+    Language language;  // of the captions written over the street
   };
   explicit LevelIntro(Parts parts) : parts_(parts) {}
 

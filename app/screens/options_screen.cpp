@@ -48,7 +48,7 @@ Transition OptionsScreen::enter() {
   game.SavedPlayerName = game.PlayerName;
   // Before the edit is made, which takes its text colour from the font: after the score dialog's
   // grey the name would be hard to read. Smaller than the menus' letters, so ten fit the field.
-  buildGameFont(parts_.font, kOptionsNamePoints);
+  buildGameFont(parts_.font, kOptionsNamePoints, parts_.language);
   menu.newList(kMenu, kCursorScale);
   menu.addButton(
       kApply, [this] { return apply(); }, true);

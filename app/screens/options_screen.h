@@ -4,6 +4,7 @@
 
 #include "app/menus/menu_widgets.h"
 #include "app/screens/screen.h"
+#include "codec/language.h"
 
 namespace nk {
 
@@ -19,6 +20,7 @@ class OptionsScreen final : public Screen {
     TNkScreen& screen;                 // Apply switches its display mode
     TNkBitmapFont& font;               // the name edit's letters
     std::function<void()> saveConfig;  // Apply writes Config.cfg
+    Language language;                 // the name edit's letters are the edition's
   };
   explicit OptionsScreen(Parts parts) : parts_(std::move(parts)) {}
 

@@ -63,7 +63,7 @@ void ScoreDialog::addWidgets() {
   menu.MenuButtons[0]->Visible = menu.MenuButtons[1]->Visible = false;
   setBitmapFontGrey();
   TNkEdit& edit = menu.addNameEdit("NameEdit", "editname", 308, 488, parts_.game.HiscoreName);
-  buildGameFont(parts_.nameFont, kScoreNamePoints);
+  buildGameFont(parts_.nameFont, kScoreNamePoints, parts_.language);
   edit.Font = &parts_.nameEditFont;
 }
 

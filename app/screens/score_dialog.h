@@ -3,6 +3,7 @@
 
 #include "app/menus/menu_widgets.h"
 #include "app/screens/screen.h"
+#include "codec/language.h"
 
 namespace nk {
 
@@ -30,6 +31,7 @@ class ScoreDialog final : public Screen {
     WindowTimer& clock;  // must not run out behind the dialog
     Host& host;          // the score report
     const std::string& scoreServer;
+    Language language;  // the name edit's letters are the edition's
   };
   explicit ScoreDialog(Parts parts) : parts_(parts) {}
 

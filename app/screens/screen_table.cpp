@@ -66,13 +66,14 @@ Screen* ScreenTable::make(ScreenState state, const ScreenKit& kit) {
     case ScreenState::MainMenu: return (mainMenu_ = own<MainMenu>(MainMenu::Parts{menu, kit.play, kit.host}));
     case ScreenState::Help: return (help_ = own<HelpScreen>(menu));
     case ScreenState::Options:
-      return own<OptionsScreen>(OptionsScreen::Parts{menu, kit.screen, kit.bitmapFont, kit.saveConfig});
+      return own<OptionsScreen>(
+          OptionsScreen::Parts{menu, kit.screen, kit.bitmapFont, kit.saveConfig, kit.language});
     case ScreenState::HiScores:
       return own<HiScoresScreen>(HiScoresScreen::Parts{menu, kit.textFont, kit.host, kit.scoreServer});
     case ScreenState::ClearTable: return own<ClearTableDialog>(menu);
     case ScreenState::ExitConfirm: return own<ExitConfirmDialog>(menu);
     case ScreenState::LevelIntro:
-      return own<LevelIntro>(LevelIntro::Parts{kit.game, frame, kit.world, kit.textFont});
+      return own<LevelIntro>(LevelIntro::Parts{kit.game, frame, kit.world, kit.textFont, kit.language});
     case ScreenState::Play:
       return (play_ = own<PlayScreen>(PlayScreen::Parts{kit.game, kit.play, kit.builder, kit.world, frame,
                                                         panel, kit.textFont, kit.fader, kit.clock, kit.sounds,
@@ -84,7 +85,7 @@ Screen* ScreenTable::make(ScreenState state, const ScreenKit& kit) {
     case ScreenState::ScoreDialog:
       return own<ScoreDialog>(ScoreDialog::Parts{menu, kit.textFont, kit.bitmapFont, kit.nameFont,
                                                  kit.nameEditFont, kit.fader, kit.clock, kit.host,
-                                                 kit.scoreServer});
+                                                 kit.scoreServer, kit.language});
     case ScreenState::Pause:
       return own<PauseScreen>(
           PauseScreen::Parts{kit.game, frame, kit.world, panel, kit.clock, kit.screen, kit.textFont});

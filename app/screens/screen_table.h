@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/screens/screen.h"
+#include "codec/language.h"
 #include "game/screen_states.h"
 
 namespace nk {
@@ -54,6 +55,7 @@ struct ScreenKit {
   WindowTimer& clock;  // Timer1, the level clock
   const std::string& scoreServer;
   std::function<void()> saveConfig;  // writes Config.cfg, telling the player when it cannot
+  Language language;                 // the edition played
 };
 
 class ScreenTable {

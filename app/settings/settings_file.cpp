@@ -42,7 +42,7 @@ constexpr std::array<NumberSetting, 6> kNumbers{{
     {"effects.volume", 0, 100},
 }};
 
-constexpr std::string_view kScaling = "scaling", kMaximised = "window.maximised";
+constexpr std::string_view kScaling = "scaling", kMaximised = "window.maximised", kLanguage = "language";
 constexpr std::string_view kSharp = "sharp", kSmooth = "smooth", kTrue = "true", kFalse = "false";
 
 std::string_view trimmed(std::string_view text) {
@@ -114,6 +114,9 @@ class SettingReader {
     if (s.key == kScaling) {
       if (s.value != kSharp && s.value != kSmooth) return "scaling is sharp or smooth";
       settings_.scaling = s.value == kSharp ? Scaling::Sharp : Scaling::Smooth;
+    } else if (s.key == kLanguage) {
+      settings_.language = languageOfCode(s.value);
+      if (!settings_.language) return "language is ru or en";
     } else if (s.key == kMaximised) {
       if (s.value != kTrue && s.value != kFalse) return "window.maximised is true or false";
       settings_.maximised = s.value == kTrue;
@@ -217,6 +220,7 @@ std::string settingsText(std::string_view old, const PlayerSettings& settings) {
               "# Nokturo's own settings; Config.cfg keeps the game's. One key=value a line, # a comment.\n") +
           "# scaling: sharp (whole multiples of the picture) or smooth (as large as fits).\n"
           "# music.volume, effects.volume: 0..100.\n"
+          "# language: ru or en, the edition to play; without it the system's language decides.\n"
           "# key.left, key.right, key.up, key.down, key.use, key.take, key.menu, key.pause: one more key\n"
           "# for that key of the game, by SDL's name of it: key.right=D, key.use=Left Shift.\n";
   }

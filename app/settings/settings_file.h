@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "codec/language.h"
 #include "platform/key_map.h"
 #include "platform/picture_fit.h"
 #include "platform/window_host.h"
@@ -27,6 +28,7 @@ struct PlayerSettings {
   Scaling scaling = Scaling::Sharp;   // scaling: sharp or smooth
   int musicVolume = 100;              // music.volume 0..100: the tunes at their own level
   int effectsVolume = 20;             // effects.volume 0..100: the level the game gives every effect
+  std::optional<Language> language;   // language: ru or en; none, the system's decides (never written)
   std::vector<KeyLine> keys;          // in the file's order
 };
 

@@ -118,7 +118,15 @@ void TForm1::FormCreate() {
   GameState.PlayerName.clear();
   ResetHiScores(GameState.HiScores);
   GameState.KeyReleased.fill(false);
-  picturesLoaded_ = NkImageList1->ImageList().LoadFromFile(kPictureLibrary);
+  // The English edition's pictures with words replace the Russian ones of the same name.
+  TImageListCollection& pictures = NkImageList1->ImageList();
+  if (!pictures.LoadFromFile(kPictureLibrary)) {
+    unreadPictures_ = kPictureLibrary;
+  } else if (options.language == Language::English && !pictures.ReadOverFromFile(kEnglishPictures)) {
+    unreadPictures_ = kEnglishPictures;
+  } else {
+    unreadPictures_ = {};
+  }
   NkScreen1->Width = NkGUI1->ClientWidth = host.device().width();
   NkScreen1->Height = NkGUI1->ClientHeight = host.device().height();
   NkGUI1->ActivateInput();
@@ -130,7 +138,7 @@ void TForm1::FormCreate() {
   NkFont1->SetFont("verdana", 10, FontStyle{});
   NkFont1->SetColor(MakeColor(255, 255, 255, 255));
   readConfig();
-  buildGameFont(*NkBitmapFont1, 24);
+  buildGameFont(*NkBitmapFont1, 24, options.language);
   ShareScreen->Load();
 }
 
@@ -305,7 +313,8 @@ FormView TForm1::view() const {
           host.journal(),
           Pads,
           options.effectsVolume,
-          host.audio()};
+          host.audio(),
+          options.language};
 }
 
 }  // namespace nk

@@ -18,8 +18,10 @@
 
 namespace nk {
 
-// The picture library the game cannot start without.
+// The picture library the game cannot start without, and the English edition's pictures that
+// differ from it, read over it.
 inline constexpr std::string_view kPictureLibrary = "Data\\data.oil";
+inline constexpr std::string_view kEnglishPictures = "Data\\en\\data.oil";
 
 class MenuFontSlot;
 class SystemFontText;
@@ -95,8 +97,11 @@ class TForm1 final : public WindowEvents {
   bool closeQuery() override { return FormCloseQuery(); }
   void closing() override { FormClose(); }
 
-  // Whether FormCreate found the pictures the game cannot start without.
-  bool picturesLoaded() const { return picturesLoaded_; }
+  // Whether FormCreate found the pictures the game cannot start without: the library, and in
+  // English the English pictures too.
+  bool picturesLoaded() const { return unreadPictures_.empty(); }
+  // The library it could not read, when it could not.
+  std::string_view unreadPictures() const { return unreadPictures_; }
   // How many game frames have run: the firings of the three frame timers.
   int64_t frameTicks() const { return frameTicks_; }
   // Everything the snapshot and the tests may look at.
@@ -125,7 +130,7 @@ class TForm1 final : public WindowEvents {
   const FormOptions options;
   int64_t frameTicks_ = 0;
   bool closeAsked_ = false;
-  bool picturesLoaded_ = false;
+  std::string_view unreadPictures_ = kPictureLibrary;
   AppState GameState;
   Random random;
   // The pads, turned into the keyboard's events.

@@ -6,10 +6,26 @@
 namespace nk {
 
 void TForm1::makeScreens() {
-  screens_ = std::make_unique<ScreenTable>(
-      ScreenKit{GameState, Play, world, levelBuilder, Sounds, host, *NkGUI1, *NkScreen1, *NkImageList1,
-                *ShareList, *ShareScreen, *NkBitmapFont1, *NameEditFont, *nameEditGuiFont, *menuFont,
-                *NkFader1, *Timer1, options.scoreServer, [this] { saveConfigOrReport(); }});
+  screens_ = std::make_unique<ScreenTable>(ScreenKit{GameState,
+                                                     Play,
+                                                     world,
+                                                     levelBuilder,
+                                                     Sounds,
+                                                     host,
+                                                     *NkGUI1,
+                                                     *NkScreen1,
+                                                     *NkImageList1,
+                                                     *ShareList,
+                                                     *ShareScreen,
+                                                     *NkBitmapFont1,
+                                                     *NameEditFont,
+                                                     *nameEditGuiFont,
+                                                     *menuFont,
+                                                     *NkFader1,
+                                                     *Timer1,
+                                                     options.scoreServer,
+                                                     [this] { saveConfigOrReport(); },
+                                                     options.language});
 }
 
 }  // namespace nk

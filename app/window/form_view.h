@@ -9,6 +9,7 @@
 #include "app/window/window_timer.h"
 #include "audio/nk_sound3d.h"
 #include "audio/sound_board.h"
+#include "codec/language.h"
 #include "engine/nk_bitmap_font.h"
 #include "engine/nk_fader.h"
 #include "engine/nk_font.h"
@@ -53,6 +54,7 @@ struct FormView {
   const PadInput& Pads;      // the game controllers plugged in
   int32_t effectsVolume;     // the volume every effect is given
   const AudioOutput& audio;  // the sound card
+  Language language;         // the edition played
 };
 
 }  // namespace nk

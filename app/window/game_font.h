@@ -1,10 +1,12 @@
 #pragma once
 
+#include "codec/language.h"
+
 namespace nk {
 
 class TNkBitmapFont;
 
-// "DS Zombie Cyr" at that size with the game's characters, in white.
-void buildGameFont(TNkBitmapFont& font, int pointSize);
+// "DS Zombie Cyr" at that size with the characters of the edition, in white.
+void buildGameFont(TNkBitmapFont& font, int pointSize, Language language);
 
 }  // namespace nk

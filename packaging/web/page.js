@@ -46,8 +46,9 @@
     return;
   }
 
-  // ?level=1&seed=7&script=URL&frames=N&fast=1&server=URL, as the game's --level, --seed,
-  // --script, --frames, --headless (the virtual clock, as fast as the page can) and --score-server.
+  // ?level=1&seed=7&script=URL&frames=N&fast=1&server=URL&language=ru, as the game's --level,
+  // --seed, --script, --frames, --headless (the virtual clock, as fast as the page can),
+  // --score-server and --language; without a language the game takes the browser's.
   const query = new URLSearchParams(location.search);
   const args = [];
   const number = (name, option) => {
@@ -58,6 +59,8 @@
   number('seed', '--seed');
   number('frames', '--frames');
   if (query.get('fast') === '1') args.push('--headless');
+  const language = query.get('language');
+  if (language === 'ru' || language === 'en') args.push('--language', language);
   // The score server that serves the page is the one it reports to, unless another is named.
   const server = query.get('server') || (/^https?:$/.test(location.protocol) ? location.origin : '');
   if (server) args.push('--score-server', server);

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "codec/cp1251.h"
+#include "codec/game_characters.h"
 #include "platform/clock.h"
+#include "ui/gui_fixture.h"
 #include "ui/nk_edit.h"
 #include "ui/nk_gui.h"
 
@@ -18,6 +20,7 @@ TEST(PadNameEdit, UpAndDownTurnTheLastLetterRightAddsLeftRemoves) {
     const char* text;  // UTF-8
     std::vector<Op> ops;
     const char* after;
+    bool latinFont = false;
   } cases[] = {
       {"", {U}, "А"},
       {"", {D}, "9"},
@@ -38,13 +41,22 @@ TEST(PadNameEdit, UpAndDownTurnTheLastLetterRightAddsLeftRemoves) {
       {"АБВГДЕЖЗИЙ", {R}, "АБВГДЕЖЗИЙ"},  // ten letters fill the edit
       {"АБВГДЕЖЗИЙ", {U}, "АБВГДЕЖЗИК"},
       {"АБВГДЕЖЗИЙ", {L, R, R}, "АБВГДЕЖЗИА"},
+      // The English edition's font has the Latin letters: they turn instead.
+      {"", {U}, "A", true},
+      {"Bob", {U}, "Boc", true},
+      {"Z", {U}, "a", true},
+      {"z", {U}, "0", true},
+      {"Вор", {U}, "ВоA", true},
+      {"Bob", {R}, "BobA", true},
   };
+  test::FakeFont latinFont(gameCharacters(Language::English));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     VirtualClock clock;
     TNkGUI gui(clock);
     TNkEdit& edit = gui.CreateList().Create<TNkEdit>();
     edit.MaxLength = 10;
+    if (c.latinFont) edit.Font = &latinFont;
     edit.Text = utf8ToCp1251(c.text);
     for (Op op : c.ops) {
       switch (op) {

@@ -91,6 +91,9 @@ TEST(Script, ReportsTheLineThatDoesNotParse) {
       {"seed -1", 1},
       {"seed 12 13", 1},
       {"1 seed 3", 1},
+      {"language", 1},
+      {"language de", 1},
+      {"language en ru", 1},
       {"1 pad", 1},
       {"1 pad down", 1},
       {"1 pad down A", 1},
@@ -126,6 +129,11 @@ TEST(Script, ASeedLineGivesTheRunsSeed) {
   const Script script = std::get<Script>(parseScript("# recorded\nseed 18446744073709551615\n1 tap A\n"));
   EXPECT_EQ(script.seed, 18446744073709551615u);
   EXPECT_EQ(script.events.size(), 2u);
+}
+
+TEST(Script, ALanguageLineGivesTheEdition) {
+  EXPECT_FALSE(std::get<Script>(parseScript("1 tap A\n")).language);
+  EXPECT_EQ(std::get<Script>(parseScript("seed 3\nlanguage en\n1 type John\n")).language, Language::English);
 }
 
 TEST(Script, AKeymapOffLineSaysTheKeysAreTheGamesOwn) {

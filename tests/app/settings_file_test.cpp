@@ -21,6 +21,7 @@ std::string summary(const PlayerSettings& s) {
            std::to_string(s.window->width) + "x" + std::to_string(s.window->height);
   }
   if (s.maximised) out += " maximised";
+  if (s.language) out += " language " + std::string(languageCode(*s.language));
   for (const KeyLine& key : s.keys)
     out += " key " + std::to_string(key.gameKey) + "=" + key.name + "@" + std::to_string(key.line);
   return out;
@@ -44,7 +45,9 @@ TEST(SettingsFile, EachLineGivesWhatItSays) {
       {"window.width=1700\nwindow.height=1300", kDefaults, ""},  // no place: the first start's
       {"key.right=D\nkey.use=Left Shift\nkey.left=",
        "sharp music 100 effects 20 key 39=D@1 key 17=Left Shift@2", ""},
-      {"language=ru\nkey.jump=Space", kDefaults, ""},  // kept for whoever wrote them
+      {"key.jump=Space\ncolour=blue", kDefaults, ""},  // kept for whoever wrote them
+      {"language=en", "sharp music 100 effects 20 language en", ""},
+      {"language = ru", "sharp music 100 effects 20 language ru", ""},
       // Damaged lines: named and ignored.
       {"scaling=blurry", kDefaults,
        "settings.ini line 1: scaling is sharp or smooth, not \"blurry\"; the line is ignored"},
@@ -56,6 +59,8 @@ TEST(SettingsFile, EachLineGivesWhatItSays) {
        "settings.ini line 1: window.width takes a whole number 1..100000, not \"0\"; the line is ignored"},
       {"window.maximised=yes", kDefaults,
        "settings.ini line 1: window.maximised is true or false, not \"yes\"; the line is ignored"},
+      {"language=english", kDefaults,
+       "settings.ini line 1: language is ru or en, not \"english\"; the line is ignored"},
       {"full screen", kDefaults, "settings.ini line 1: not key=value; the line is ignored"},
       {"[window]", kDefaults, "settings.ini line 1: not key=value; the line is ignored"},
       {" = 5", kDefaults, "settings.ini line 1: not key=value; the line is ignored"},

@@ -61,15 +61,21 @@ inline std::filesystem::path gameDir(const std::string& name) {
 }
 
 // Runs nokturo in dir with args, the environment's variables `unset` taken out. dir is the game
-// folder even when it holds no Data/, so no run looks into the installed game's folders.
+// folder even when it holds no Data/, so no run looks into the installed game's folders. The
+// system's language is Russian, whatever the machine's, so the Russian edition plays unless args or
+// the script ask for another.
 inline GameRun runGame(const std::vector<std::string>& args, const std::filesystem::path& dir,
-                       const std::vector<std::string>& unset = {}) {
+                       std::vector<std::string> unset = {}) {
   std::vector<std::string> command = {NK_GAME_BINARY, "--workdir", "."};
+  unset.insert(unset.end(), {"LC_ALL", "LC_MESSAGES"});
   command.insert(command.end(), args.begin(), args.end());
   const auto errFile = dir / "stderr.txt";
   GameRun r;
-  r.status = test::runToEnd(
-      {.args = command, .env = {}, .errors = errFile.string(), .dir = dir.string(), .unset = unset});
+  r.status = test::runToEnd({.args = command,
+                             .env = {{"LANG", "ru_RU.UTF-8"}},
+                             .errors = errFile.string(),
+                             .dir = dir.string(),
+                             .unset = unset});
   r.stderrText = readText(errFile);
   return r;
 }

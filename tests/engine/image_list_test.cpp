@@ -289,6 +289,34 @@ TEST(Collection, LoadFromFile) {
   EXPECT_EQ(messages.messages.size(), 1u);
 }
 
+// The English edition's library over the Russian one: its pictures take the places of those of
+// their names, a new name comes last, and a damaged second file changes nothing.
+TEST(Collection, ReadOverFromFileReplacesByName) {
+  RecordingMessages messages;
+  TImageListCollection over(messages);
+  over.Add().Name = "b_yes";
+  over.Items(0).TransparentColor = 120;
+  over.Add().Name = "only_english";
+  const std::filesystem::path path = std::filesystem::path(testing::TempDir()) / "nk_over_test.oil";
+  std::ofstream(path, std::ios::binary) << writeImageLibrary(over);
+
+  TImageListCollection collection(messages);
+  for (const char* name : {"panel", "b_yes", "b_no"}) collection.Add().Name = name;
+  collection.Items(1).TransparentColor = 104;
+  EXPECT_TRUE(collection.ReadOverFromFile(path.string()));
+  ASSERT_EQ(collection.Count(), 4);
+  EXPECT_EQ(collection.Items(1).Name, "b_yes");
+  EXPECT_EQ(collection.Items(1).TransparentColor, 120);
+  EXPECT_EQ(collection.Items(3).Name, "only_english");
+
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << writeImageLibrary(over).substr(0, 20);
+  EXPECT_FALSE(collection.ReadOverFromFile(path.string()));
+  EXPECT_FALSE(collection.ReadOverFromFile("no\\such\\data.oil"));
+  std::filesystem::remove(path);
+  EXPECT_EQ(collection.Count(), 4);
+  EXPECT_EQ(collection.Items(0).Name, "panel");
+}
+
 std::optional<std::string> flipBits(std::string_view data) {
   std::string out(data);
   for (char& c : out) c = static_cast<char>(c ^ 0x5A);

@@ -128,7 +128,8 @@ TEST(NameBlocklist, RefusesNamesHoldingAnEntryInAnyCase) {
 TEST(ScoresCsv, WritesAndReadsBackEveryNameTheGameAllows) {
   const std::vector<NewScore> rows = {{"Зед", 2365, "Вор", 1'790'000'000, ""},
                                       {"а,б", 5, "", 1'790'000'001, ""},
-                                      {"\"Ж\"", 10, "' ; --", 1'790'000'002, ""}};
+                                      {"\"Ж\"", 10, "' ; --", 1'790'000'002, ""},
+                                      {"John", 15, "Mary", 1'790'000'003, ""}};
   std::stringstream csv;
   csv << kCsvHeader << "\n";
   for (const NewScore& row : rows) writeCsvRow(csv, row);
@@ -153,13 +154,13 @@ TEST(ScoresCsv, RefusesWhatNoGameCouldHaveSent) {
       {"Зед,7,2026-09-21T14:13:20Z,", "multiple of 5"},
       {"Зед,-5,2026-09-21T14:13:20Z,", "multiple of 5"},
       {"Зед,50005,2026-09-21T14:13:20Z,", "multiple of 5"},
-      {"Bob,5,2026-09-21T14:13:20Z,", "name"},
+      {"Вob,5,2026-09-21T14:13:20Z,", "name"},  // a Cyrillic В among Latin letters
       {",5,2026-09-21T14:13:20Z,", "name"},
       {"Зед,5,2026-02-31T14:13:20Z,", "time"},
       {"Зед,5,1790000000,", "time"},
       {"Зед,5,2026-09-21T14:13:20Z", "four fields"},
       {"\"Зед,5,2026-09-21T14:13:20Z,", "four fields"},
-      {"Зед,5,2026-09-21T14:13:20Z,Joe", "player"},
+      {"Зед,5,2026-09-21T14:13:20Z,Jоe", "player"},  // a Cyrillic о among Latin letters
   };
   for (const auto& c : cases) {
     std::stringstream csv(std::string(kCsvHeader) + "\n" + c.line + "\n");

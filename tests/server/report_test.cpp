@@ -41,6 +41,11 @@ TEST(Report, GoodReportsAreStoredAsTheGameSentThem) {
       {"HTML in the name, kept as text", "<Ж>&\"'", "", "<Ж>&\"'", 800},
       {"SQL in the name, kept as text", "Ж'); --", "'--", "Ж'); --", 900},
       {"spaces only", "   ", "", "   ", 5},
+      {"a Latin name", "John", "Mary", "John", 700},
+      {"Latin SQL, kept as text", "';DROP--", "", "';DROP--", 15},
+      {"a field's label in the name", "Al|score=5", "", "Al|score=5", 1000},
+      {"a field's label as the name", "|score=5", "", "|score=5", 5},
+      {"the padding's label in the options name", "Зед", "|z=0", "Зед", 20},
   };
   for (const auto& c : cases) {
     ServiceFixture f;
@@ -123,13 +128,11 @@ TEST(Report, BadReportsAreRefusedAndStoreNothing) {
       // The names.
       {"an empty name", game("", "5"), 400, "name is empty"},
       {"eleven characters", game("АБВГДЕЖЗИЙК", "5"), 400, "longer than 10"},
-      {"Latin letters, which the game's font lacks", game("Bob", "5"), 400, "cannot type"},
+      {"a Cyrillic В in a Latin name", game("Вob", "5"), 400, "name mixes Latin and Cyrillic"},
+      {"a Latin o in a Cyrillic options name", game("Зед", "5", "Вoр"), 400, "add mixes Latin and Cyrillic"},
       {"a control character", game("Зе\tд", "5"), 400, "cannot type"},
       {"a sign the font lacks", game("№1", "5"), 400, "cannot type"},
-      {"an HTML tag of Latin letters", game("<b>Зед</b>", "5"), 400, "cannot type"},
-      {"SQL of Latin letters", game("';DROP--", "5"), 400, "cannot type"},
-      {"a field's label in the name", game("|score=5", "5"), 400, "missing key"},
-      {"the padding's label in the options name", game("Зед", "5", "|z=0"), 400, "add holds a character"},
+      {"an HTML tag of Latin letters round Cyrillic", game("<b>Зед</b>", "5"), 400, "mixes"},
       {"an options name too long", game("Зед", "5", "АБВГДЕЖЗИЙК"), 400, "add is longer"},
       // The token.
       {"the stub's token", plain([](const std::string&) { return padded(sent("Зед", "5", "77")); }), 403,
@@ -165,7 +168,7 @@ TEST(Report, ATokenServesOneReportOnly) {
   EXPECT_EQ(again.body, "token already used\n");
   // A refused report does not use its token up.
   const std::string token = f.token();
-  EXPECT_EQ(f.get(query(encoded(padded(sent("Bob", "100", token))))).status, 400);
+  EXPECT_EQ(f.get(query(encoded(padded(sent("Вob", "100", token))))).status, 400);  // a Cyrillic В
   EXPECT_EQ(f.get(query(encoded(padded(sent("Боб", "100", token))))).status, 200);
   EXPECT_EQ(f.storedCount(), 2u);
 }

@@ -65,7 +65,7 @@ TEST(ArtLayout, NamesEveryFaultAndPassesAGoodLayout) {
       {"a field wide enough for small letters", {{}, {{"field", 4, 3}}}, nullptr},
   };
   for (const auto& c : cases) {
-    const std::vector<std::string> problems = layoutProblems(catalog, marks, c.layout);
+    const std::vector<std::string> problems = layoutProblems(catalog, marks, c.layout, Language::Russian);
     if (c.fault == nullptr) {
       EXPECT_TRUE(problems.empty()) << c.what << ": " << (problems.empty() ? "" : problems.front());
     } else {

@@ -1,8 +1,10 @@
-// The built Data/data.oil against what the game looks up: every name, enough frames, the sizes and
-// the opaque pixels that play depends on. And artgen draws the same bytes every time.
+// The built Data/data.oil, alone and with the English edition's Data/en/data.oil read over it,
+// against what the game looks up: every name, enough frames, the sizes and the opaque pixels that
+// play depends on. And artgen draws the same bytes every time.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "codec/language.h"
 #include "engine/image_list_collection.h"
 #include "engine/oil_reader.h"
 #include "support/recording_messages.h"
@@ -39,15 +42,22 @@ struct Frame {
   }
 };
 
-class ArtLibrary : public testing::Test {
+class ArtLibrary : public testing::TestWithParam<Language> {
  protected:
   static void SetUpTestSuite() {
-    library_ = new TImageListCollection(messages_);
-    const LibraryRead read = readImageLibrary(readFile(NK_DATA_OIL), *library_);
-    ASSERT_TRUE(read.complete);
-    ASSERT_TRUE(read.undecodedPictures.empty());
+    for (TImageListCollection*& library : libraries_) {
+      library = new TImageListCollection(messages_);
+      const LibraryRead read = readImageLibrary(readFile(NK_DATA_OIL), *library);
+      ASSERT_TRUE(read.complete);
+      ASSERT_TRUE(read.undecodedPictures.empty());
+    }
+    // The English edition as the game reads it.
+    ASSERT_TRUE(libraries_[static_cast<size_t>(Language::English)]->ReadOverFromFile(NK_DATA_OIL_EN));
   }
-  static void TearDownTestSuite() { delete library_; }
+  static void TearDownTestSuite() {
+    for (TImageListCollection* library : libraries_) delete library;
+  }
+  void SetUp() override { library_ = libraries_[static_cast<size_t>(GetParam())]; }
 
   static const TImageListItem& item(const std::string& name) {
     const TImageListItem* found = library_->Find(name);
@@ -75,10 +85,12 @@ class ArtLibrary : public testing::Test {
   }
 
   static test::RecordingMessages messages_;
-  static TImageListCollection* library_;
+  static TImageListCollection* library_;  // the edition of the test running
+  static std::array<TImageListCollection*, 2> libraries_;
 };
 test::RecordingMessages ArtLibrary::messages_;
 TImageListCollection* ArtLibrary::library_ = nullptr;
+std::array<TImageListCollection*, 2> ArtLibrary::libraries_{};
 
 struct Expected {
   std::string name;
@@ -122,7 +134,7 @@ std::vector<Expected> catalogue() {
   return all;
 }
 
-TEST_F(ArtLibrary, EveryNameWithItsFramesAndSize) {
+TEST_P(ArtLibrary, EveryNameWithItsFramesAndSize) {
   for (const Expected& e : catalogue()) {
     const TImageListItem* i = library_->Find(e.name);
     ASSERT_NE(i, nullptr) << e.name;
@@ -137,7 +149,7 @@ TEST_F(ArtLibrary, EveryNameWithItsFramesAndSize) {
   }
 }
 
-TEST_F(ArtLibrary, NoFrameIsBlankOrFlat) {
+TEST_P(ArtLibrary, NoFrameIsBlankOrFlat) {
   for (const Expected& e : catalogue()) {
     const TImageListItem& i = item(e.name);
     for (int f = 0; f < frames(i); ++f) {
@@ -154,7 +166,7 @@ TEST_F(ArtLibrary, NoFrameIsBlankOrFlat) {
   }
 }
 
-TEST_F(ArtLibrary, SizesThePlayCodeAssumes) {
+TEST_P(ArtLibrary, SizesThePlayCodeAssumes) {
   struct Range {
     const char* name;
     bool width;  // else height
@@ -200,7 +212,7 @@ double contrast(uint32_t a, uint32_t b) {
 }
 
 // Where the game writes numbers onto a picture, the box under them must let them be read.
-TEST_F(ArtLibrary, TheNumbersTheGameWritesStandOutFromTheBoxesUnderThem) {
+TEST_P(ArtLibrary, TheNumbersTheGameWritesStandOutFromTheBoxesUnderThem) {
   constexpr uint32_t kWhite = 0xFFFFFF, kTimeGrey = 0x323232;
   const struct {
     const char* what;
@@ -230,7 +242,7 @@ TEST_F(ArtLibrary, TheNumbersTheGameWritesStandOutFromTheBoxesUnderThem) {
   }
 }
 
-TEST_F(ArtLibrary, FeetStandOnTheBottomRow) {
+TEST_P(ArtLibrary, FeetStandOnTheBottomRow) {
   for (const char* name : {"vor_idet", "vor_oglyad", "vor_stoit", "vor_take", "vor_openwithkey", "vor_crush",
                            "vor_onstairs", "vor_scare", "vor_lookup", "guy"}) {
     for (int f = 0; f < frames(item(name)); ++f) {
@@ -244,7 +256,7 @@ TEST_F(ArtLibrary, FeetStandOnTheBottomRow) {
 
 // The burglar (vor_idet frame 0 at room x position - 40, y 70) must touch what he uses, from a
 // room position where the game lets him.
-TEST_F(ArtLibrary, TheBurglarReachesWhatHeUses) {
+TEST_P(ArtLibrary, TheBurglarReachesWhatHeUses) {
   const Frame burglar = frame("vor_idet", 0);
   struct Use {
     std::string name;
@@ -276,6 +288,11 @@ TEST_F(ArtLibrary, TheBurglarReachesWhatHeUses) {
     EXPECT_TRUE(reached) << u.name << " frame " << u.frame;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Editions, ArtLibrary, testing::Values(Language::Russian, Language::English),
+                         [](const testing::TestParamInfo<Language>& edition) {
+                           return std::string(languageCode(edition.param));
+                         });
 
 TEST(Artgen, DrawsTheSameBytesEveryTime) {
   // Beside the build's own pictures, not in the shared temporary folder other checkouts' runs use.

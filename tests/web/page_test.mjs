@@ -67,10 +67,10 @@ test('each house along its planned route gives the Linux build\'s snapshot and s
       const script = route.script + `${route.enterPass} screenshot end.png\n`;
       writeFileSync(join(dir, 'route.txt'), script);
       const frames = String(route.enterPass + 1);
-      runNative(['--headless', '--level', String(level), '--seed', '5', '--script', 'route.txt', '--frames', frames,
-                 '--dump', 'end.json'], dir);
+      runNative(['--headless', '--language', 'ru', '--level', String(level), '--seed', '5', '--script', 'route.txt',
+                 '--frames', frames, '--dump', 'end.json'], dir);
       const started = Date.now();
-      const page = await openGame(`${statics.url}/site/?level=${level}&seed=5&frames=${frames}&fast=1` +
+      const page = await openGame(`${statics.url}/site/?language=ru&level=${level}&seed=5&frames=${frames}&fast=1` +
                                   `&script=/test/house${level}/route.txt`);
       await page.waitFor('window.nokturo.ended !== null', 'the run to end', 300000);
       t.diagnostic(`house ${level}: ${frames} passes in ${((Date.now() - started) / 1000).toFixed(1)} s`);
@@ -94,6 +94,8 @@ const along = (s) => s.player.column * 200 + s.player.roomPosition;
 test('real keys take the page from the title into the first house, walk and pause', { skip }, async (t) => {
   const page = await openGame(`${statics.url}/site/`);
   const title = await waitForState(page, Screen.Title);
+  // Without a language in the address the game speaks the browser's: headless Chromium's is English.
+  assert.equal(title.language, await page.evaluate(`/^(ru|uk|be|kk)\\b/i.test(navigator.language) ? 'ru' : 'en'`));
   const firstFrame = await page.evaluate('performance.now()');
   t.diagnostic(`the title's first frame ${Math.round(firstFrame)} ms after navigation (at most; pass ${title.frame})`);
   await page.tap('Space');
@@ -135,7 +137,7 @@ test('real keys take the page from the title into the first house, walk and paus
 const nameEdit = (s) => s.widgets.find((w) => w.name === 'Edit');
 
 test('the name and the table are kept in the browser\'s storage across a reload', { skip }, async () => {
-  const page = await openGame(`${statics.url}/site/?seed=3`);
+  const page = await openGame(`${statics.url}/site/?seed=3&language=ru`);
   await waitForState(page, Screen.Title);
   const defaults = (await snapshot(page)).HiScores;
   await page.tap('Space');

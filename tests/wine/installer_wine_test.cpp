@@ -1,7 +1,7 @@
-// The installer in a fresh Wine prefix, silently (/S): the game in Program Files, "Ноктуро" in the
-// Start menu and in the list of programs; the installed game runs, played from an unrelated folder
-// keeps its Config.cfg in the player's %APPDATA%\Nokturo (here a Cyrillic one); the silent
-// uninstaller takes every program file away and leaves the player's settings.
+// The installer in a fresh Wine prefix, silently (/S): the game in Program Files, "Nokturo" (or
+// "Ноктуро", as Wine's language is) in the Start menu and in the list of programs; the installed game runs,
+// played from an unrelated folder keeps its Config.cfg in the player's %APPDATA%\Nokturo (here a Cyrillic
+// one); the silent uninstaller takes every program file away and leaves the player's settings.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -37,11 +37,12 @@ TEST(WineInstaller, InstallsPlaysAndUninstallsSilentlyKeepingThePlayersSettings)
 
   const fs::path programFiles = prefix->driveC() / "Program Files" / "Nokturo";
   const fs::path game = programFiles / "bin" / "nokturo.exe";
-  for (const fs::path& file : {game, programFiles / "bin/fonts/DejaVuSans.ttf",
-                               programFiles / "share/nokturo/Data/data.oil", programFiles / "uninstall.exe"})
+  for (const fs::path& file :
+       {game, programFiles / "bin/fonts/DejaVuSans.ttf", programFiles / "share/nokturo/Data/data.oil",
+        programFiles / "share/nokturo/Data/en/data.oil", programFiles / "uninstall.exe"})
     EXPECT_TRUE(fs::exists(file)) << file;
-  const fs::path shortcut =
-      prefix->driveC() / "ProgramData/Microsoft/Windows/Start Menu/Programs/Ноктуро.lnk";
+  const fs::path menu = prefix->driveC() / "ProgramData/Microsoft/Windows/Start Menu/Programs";
+  const fs::path shortcut = fs::exists(menu / "Ноктуро.lnk") ? menu / "Ноктуро.lnk" : menu / "Nokturo.lnk";
   EXPECT_TRUE(fs::exists(shortcut)) << shortcut;
   EXPECT_TRUE(registryHasUninstallEntry(*prefix));
 
@@ -49,6 +50,8 @@ TEST(WineInstaller, InstallsPlaysAndUninstallsSilentlyKeepingThePlayersSettings)
   EXPECT_EQ(version.output, "nokturo " NK_VERSION "\r\n") << "a text line as Windows writes one";
   const Finished paths = prefix->run({game.string(), "--print-paths"});
   EXPECT_NE(paths.output.find("installed layout"), std::string::npos) << paths.output;
+  // The user's interface language, as Windows names it ("en-US"), chose the edition.
+  EXPECT_NE(paths.output.find("(the system's language: \""), std::string::npos) << paths.output;
   EXPECT_NE(paths.output.find(R"(Вася\AppData\Roaming\Nokturo\Config.cfg)"), std::string::npos)
       << paths.output;
 

@@ -79,7 +79,8 @@ TEST_F(WineWindow, KeysLeadFromTheTitleIntoTheFirstHouseAndPauseIt) {
   window::TestFolder folder("wine-window");
   window::XDisplay display(folder.path() / "xvfb.log");
   {
-    window::WindowGame game(display, folder, {}, {}, prefix->windowGame());
+    // The edition the Linux build's shots below play.
+    window::WindowGame game(display, folder, {"--language", "ru"}, {}, prefix->windowGame());
     game.waitForState(static_cast<int>(ScreenState::Title));
     game.waitPasses(120);  // a second for the window to show the first frames
     const auto title = window::windowPicture(display.name(), game.window());

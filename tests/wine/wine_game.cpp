@@ -96,7 +96,7 @@ std::string nameAndLeaveScript(const std::string& name) {
 
 Finished runWindowsGame(const std::vector<std::string>& args, const fs::path& dir,
                         const std::map<std::string, std::string>& env) {
-  std::vector<std::string> command{windowsGame().string(), "--workdir", "."};
+  std::vector<std::string> command{windowsGame().string(), "--workdir", ".", "--language", "ru"};
   command.insert(command.end(), args.begin(), args.end());
   return WinePrefix::shared().run(command, env, dir);
 }

@@ -62,7 +62,8 @@ class WinePrefix {
 std::string nameAndLeaveScript(const std::string& name);
 
 // The Windows game headless in dir (its game folder), as tests/e2e's runGame does with the
-// native one: its exit status and everything it printed.
+// native one (the Russian edition unless args ask for another): its exit status and everything it
+// printed.
 Finished runWindowsGame(const std::vector<std::string>& args, const std::filesystem::path& dir,
                         const std::map<std::string, std::string>& env = {});
 

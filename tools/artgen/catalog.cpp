@@ -18,12 +18,11 @@ const Picture& Catalog::find(const std::string& name) const {
   throw std::runtime_error("no picture named " + name);
 }
 
-Catalog buildCatalog(const Houses& houses) {
+Catalog buildCatalog(const Houses& houses, const Words& words) {
   Catalog catalog;
-  for (auto family : {addRooms, addPassages, addFurniture, addBurglar, addGuard, addCat, addPickups, addHud,
-                      addMenus, addDialogs, addStreet}) {
+  for (auto family : {addRooms, addPassages, addFurniture, addBurglar, addGuard, addCat, addPickups})
     family(catalog, houses);
-  }
+  for (auto family : {addHud, addMenus, addDialogs, addStreet}) family(catalog, houses, words);
   return catalog;
 }
 

@@ -8,6 +8,7 @@
 #include "tools/artgen/canvas.h"
 #include "tools/artgen/houses.h"
 #include "tools/artgen/marks.h"
+#include "tools/artgen/words.h"
 
 namespace nk::art {
 
@@ -31,8 +32,8 @@ class Catalog {
   std::vector<Picture> pictures_;
 };
 
-// Every picture of the game, in library order.
-Catalog buildCatalog(const Houses& houses);
+// Every picture of the game, in library order, with the words of one edition.
+Catalog buildCatalog(const Houses& houses, const Words& words);
 
 // Frames per row of the picture file, keeping files at most about 2048 pixels wide.
 int columnsOf(const Picture& picture);

@@ -27,31 +27,25 @@ void helpFrame(cairo_t* cr, const char* title) {
   caption(cr, title, kHelpW / 2.0, 28, titleLook(40));
 }
 
-void helpGoal(cairo_t* cr) {
-  helpFrame(cr, "Цель игры");
-  paragraph(
-      cr,
-      "Вы — ночной взломщик. В каждом из шести домов спрятан сейф. Проберитесь к нему комната за комнатой "
-      "и вскройте его, пока не вышло время.\n\nДеньги, собранные по пути, и оставшиеся секунды превращаются "
-      "в "
-      "очки. Попадётесь охраннику, лазеру или не успеете — потеряете жизнь.",
-      36, 96, 420, {kPlainFace, 19}, kText);
+void helpGoal(cairo_t* cr, const Words& w) {
+  helpFrame(cr, w("help.goal.title"));
+  paragraph(cr, w("help.goal.text"), 36, 96, 420, {kPlainFace, 19}, kText);
   placed(cr, 500, 120, 1.9, [&] { drawBurglarCheering(cr); });
 }
 
-void helpControls(cairo_t* cr) {
-  helpFrame(cr, "Управление");
+void helpControls(cairo_t* cr, const Words& w) {
+  helpFrame(cr, w("help.controls.title"));
   struct Line {
     const char* keys;
     const char* what;
   };
   double y = 96;
-  for (const Line& l : {Line{"← →", "идти влево и вправо"},
-                        {"Ctrl", "открыть дверь, вызвать лифт"},
-                        {"Пробел", "взять ключ, деньги или приз, вскрыть сейф"},
-                        {"↑ ↓", "подняться или спуститься по лестнице"},
-                        {"Esc", "выйти в меню"},
-                        {"P или F1", "пауза"}}) {
+  for (const Line& l : {Line{"← →", w("help.controls.walk")},
+                        {"Ctrl", w("help.controls.door")},
+                        {w("help.controls.space"), w("help.controls.take")},
+                        {"↑ ↓", w("help.controls.stairs")},
+                        {"Esc", w("help.controls.menu")},
+                        {w("help.controls.pause"), w("help.controls.pauses")}}) {
     plate(cr, {36, y - 4, 150, 38}, false);
     caption(cr, l.keys, 111, y + 2, titleLook(22));
     plain(cr, l.what, 206, y + 4, {kPlainFace, 20}, kText);
@@ -59,8 +53,8 @@ void helpControls(cairo_t* cr) {
   }
 }
 
-void helpObjects(cairo_t* cr) {
-  helpFrame(cr, "Предметы и опасности");
+void helpObjects(cairo_t* cr, const Words& w) {
+  helpFrame(cr, w("help.objects.title"));
   struct Topic {
     std::function<void()> icon;  // drawn at the topic's left
     const char* text;
@@ -75,20 +69,13 @@ void helpObjects(cairo_t* cr) {
            cairo_restore(cr);
          }
        },
-       "Ключи четырёх цветов открывают запертые двери того же цвета. Лифт и лестницы ведут на другие этажи.",
-       88},
-      {[cr] { drawBanknote(cr, 1.2); },
-       "Деньги: монеты — 10, купюра — 30, пачка — 70, слиток золота — 100. Часы добавляют минуту, сердце — "
-       "жизнь.",
-       170},
+       w("help.objects.keys"), 88},
+      {[cr] { drawBanknote(cr, 1.2); }, w("help.objects.money"), 170},
       {[cr] {
          cairo_scale(cr, 0.7, 0.7);
          drawGuard(cr, 5);
        },
-       "<b>Опасности.</b> Охранник стреляет, если войти в его комнату через дверь. Лазер включает сирену. И "
-       "следите "
-       "за часами!",
-       250},
+       w("help.objects.dangers"), 250},
   };
   for (const Topic& t : topics) {
     cairo_save(cr);
@@ -103,11 +90,11 @@ void helpObjects(cairo_t* cr) {
 // The options panel reaches right far enough for the name field, wide enough for ten letters.
 constexpr int kOptionsW = 772, kOptionsH = 560;
 
-void optionsPanel(cairo_t* cr) {
+void optionsPanel(cairo_t* cr, const Words& w) {
   // placed at (20, 20): switches at screen y 140, 225, 310 and the name field at y 384
   panel(cr, {0, 0, kOptionsW, kOptionsH});
-  caption(cr, "Настройки", kOptionsW / 2.0, 26, titleLook(44));
-  const char* rows[4] = {"Полный экран", "Музыка", "Звук", "Имя игрока"};
+  caption(cr, w("options.title"), kOptionsW / 2.0, 26, titleLook(44));
+  const char* rows[4] = {w("options.fullscreen"), w("options.music"), w("options.sound"), w("options.name")};
   const double centres[4] = {150, 235, 320, 384};
   for (int i = 0; i < 4; ++i) {
     caption(cr, rows[i], 50, centres[i] - 20, labelLook(32), Align::Left);
@@ -148,14 +135,14 @@ void trophy(cairo_t* cr, double cx, double top) {
   cairo_fill(cr);
 }
 
-void scoresPanel(cairo_t* cr) {
+void scoresPanel(cairo_t* cr, const Words& w) {
   // placed at kTableAt; the game writes each row's name and score on a stripe of its own
   panel(cr, {0, 0, kTableW, kTableH});
   const Canvas scratch(1, 1);
   Caption heading = titleLook(36);
-  heading.font =
-      fitted(scratch.cr(), "Рекорды", heading.font, kDialogAt.x - kTableAt.x - 30 - 2 * heading.outline);
-  caption(cr, "Рекорды", 30, 24, heading, Align::Left);
+  heading.font = fitted(scratch.cr(), w("scores.title"), heading.font,
+                        kDialogAt.x - kTableAt.x - 30 - 2 * heading.outline);
+  caption(cr, w("scores.title"), 30, 24, heading, Align::Left);
   trophy(cr, kTableW - 110, 22);
   for (int i = 0; i < 10; ++i) {
     // the game's capitals and digits lie 4 .. 30 pixels below its row's line top
@@ -188,13 +175,13 @@ void dialog(cairo_t* cr, const char* question) {
             {kDisplayFace, 28}, kText, 1.0, true);
 }
 
-void exitDialog(cairo_t* cr) {
-  dialog(cr, "Выйти из игры?");
+void exitDialog(cairo_t* cr, const Words& w) {
+  dialog(cr, w("dialog.exit"));
   placed(cr, 120, 150, 1.4, [&] { drawCat(cr, 10); });
 }
 
-void clearDialog(cairo_t* cr) {
-  dialog(cr, "Очистить таблицу рекордов?");
+void clearDialog(cairo_t* cr, const Words& w) {
+  dialog(cr, w("dialog.clear"));
   for (int i = 0; i < 3; ++i) {
     roundedRect(cr, 60, 190 + i * 40, 220, 30, 8);
     setColor(cr, hex(0x242866));
@@ -210,9 +197,9 @@ void clearDialog(cairo_t* cr) {
 constexpr int kScoreDialogW = 426;
 constexpr double kColumn = kScoreNameAt.x - kDialogAt.x;
 
-void scoreDialog(cairo_t* cr) {
+void scoreDialog(cairo_t* cr, const Words& w) {
   panel(cr, {0, 0, kScoreDialogW, kDialogH});
-  caption(cr, "Ваш счёт", kColumn, 44, titleLook(40), Align::Left);
+  caption(cr, w("score.title"), kColumn, 44, titleLook(40), Align::Left);
   const Point score{kScoreWrittenAt.x - kDialogAt.x, kScoreWrittenAt.y - kDialogAt.y};
   plate(cr, {kColumn, score.y - 12, 2 * (score.x - kColumn), 58}, true);
   placed(cr, 300, 150, 1.5, [&] { drawBanknote(cr, 1.0); });
@@ -223,30 +210,30 @@ void scoreDialog(cairo_t* cr) {
   limb(cr, {{middle + 22, rule}, {kScoreDialogW - 40.0, rule}}, 2, darker(kGold, 0.2), 0);
   star(cr, middle, rule, 12, 5, 5);
   shaded(cr, kGold, {middle - 12, rule - 12}, {middle + 12, rule + 12}, 1.4);
-  caption(cr, "Введите имя", kColumn, kScoreNameAt.y - kDialogAt.y - 52, labelLook(30), Align::Left);
+  caption(cr, w("score.name"), kColumn, kScoreNameAt.y - kDialogAt.y - 52, labelLook(30), Align::Left);
 }
 
-void sendDialog(cairo_t* cr) {
+void sendDialog(cairo_t* cr, const Words& w) {
   panel(cr, {0, 0, kScoreDialogW, kDialogH});
-  paragraph(cr, "<span foreground='#FFE8A8'>Отправить результат в Интернет?</span>", kColumn, 44,
+  paragraph(cr, std::string("<span foreground='#FFE8A8'>") + w("score.send") + "</span>", kColumn, 44,
             kScoreDialogW - kColumn - 40, {kDisplayFace, 28}, kText, 1.0);
   moon(cr, 340, 240, 40);
 }
 
 // --- game screens ---------------------------------------------------------------------------
-void levelComplete(cairo_t* cr) {
+void levelComplete(cairo_t* cr, const Words& w) {
   // placed at (230, 40): the score is written at (140, 320) in white on a dark plate, the time at
   // (140, 417) in the side panel's dark grey, so on a light plate like the panel's time box
   panel(cr, {0, 0, 340, 520});
-  caption(cr, "Уровень", 170, 34, titleLook(40));
-  caption(cr, "пройден!", 170, 86, titleLook(40));
+  caption(cr, w("tally.level"), 170, 34, titleLook(40));
+  caption(cr, w("tally.done"), 170, 86, titleLook(40));
   star(cr, 170, 200, 50, 22, 5);
   shaded(cr, kGold, {120, 150}, {220, 250}, 2);
-  caption(cr, "Очки", 170, 272, labelLook(26));
+  caption(cr, w("tally.score"), 170, 272, labelLook(26));
   plate(cr, {60, 312, 220, 44}, false);
-  caption(cr, "Бонус за время", 170, 372, labelLook(26));
+  caption(cr, w("tally.bonus"), 170, 372, labelLook(26));
   plate(cr, {60, 410, 220, 44}, true);
-  caption(cr, "Enter — дальше", 170, 466, {{kDisplayFace, 18}, hex(0xA8B0E0), hex(0x8890C0), 1.5, 0});
+  caption(cr, w("tally.next"), 170, 466, {{kDisplayFace, 18}, hex(0xA8B0E0), hex(0x8890C0), 1.5, 0});
 }
 
 void banner(cairo_t* cr, Rect r, const char* text, double px) {
@@ -256,24 +243,19 @@ void banner(cairo_t* cr, Rect r, const char* text, double px) {
   caption(cr, text, r.x + r.w / 2, r.y + (r.h - 8 - h) / 2, titleLook(px));
 }
 
-void timesUp(cairo_t* cr) {
-  banner(cr, {0, 0, 340, 150}, "Время вышло!", 38);
+void timesUp(cairo_t* cr, const Words& w) {
+  banner(cr, {0, 0, 340, 150}, w("timesup"), 38);
   ellipse(cr, 40, 20, 18, 18);
   shaded(cr, hex(0xE8463C), {22, 2}, {58, 38}, 2);
   limb(cr, {{40, 20}, {40, 9}}, 2, {1, 1, 1}, 0);
   limb(cr, {{40, 20}, {48, 24}}, 2, {1, 1, 1}, 0);
 }
 
-void quickHelp(cairo_t* cr) {
+void quickHelp(cairo_t* cr, const Words& w) {
   panel(cr, {0, 0, 410, 330});
-  caption(cr, "Управление", 205, 22, titleLook(34));
-  paragraph(
-      cr,
-      "<b>← →</b>  идти\n<b>Ctrl</b>  дверь, лифт\n<b>Пробел</b>  взять, вскрыть сейф\n<b>↑ ↓</b>  лестница\n"
-      "<b>Esc</b>  меню   <b>P, F1</b>  пауза",
-      40, 82, 340, {kPlainFace, 21}, kText, 1.2);
-  caption(cr, "Любая клавиша — в путь!", 205, 282,
-          {{kDisplayFace, 17}, hex(0xA8B0E0), hex(0x8890C0), 1.5, 0});
+  caption(cr, w("quickhelp.title"), 205, 22, titleLook(34));
+  paragraph(cr, w("quickhelp.text"), 40, 82, 340, {kPlainFace, 21}, kText, 1.2);
+  caption(cr, w("quickhelp.go"), 205, 282, {{kDisplayFace, 17}, hex(0xA8B0E0), hex(0x8890C0), 1.5, 0});
 }
 
 // Lines of a caption one under the other, centred on x, each as large as px allows in width.
@@ -291,7 +273,7 @@ double stacked(cairo_t* cr, std::initializer_list<const char*> lines, double x, 
 }
 
 // The tally at kTallyAt covers the middle of the play area: the caption stands left of it.
-void safeCracked(cairo_t* cr) {
+void safeCracked(cairo_t* cr, const Words& w) {
   // over the level: light rays from the safe beside him, flying coins, the caption
   const Point safe{kBurglarAt.x + 25, kBurglarAt.y - 10};
   cairo_save(cr);
@@ -309,7 +291,7 @@ void safeCracked(cairo_t* cr) {
     shaded(cr, hex(0xF6CF5A), {safe.x - 10 + std::cos(a) * d, 240}, {safe.x + 10 + std::cos(a) * d, 260},
            1.4);
   }
-  stacked(cr, {"Сейф", "вскрыт!"}, kTallyAt.x / 2, 140, kTallyAt.x - 24, titleLook(60));
+  stacked(cr, {w("safe.line1"), w("safe.line2")}, kTallyAt.x / 2, 140, kTallyAt.x - 24, titleLook(60));
 }
 
 // The ends of a game: the score dialog at kDialogAt covers the middle, so the captions and the
@@ -332,7 +314,7 @@ void lootHeap(cairo_t* cr, double centre, double halfWidth, double height, uint6
 }
 
 // The end of a won game: dawn over the rooftops, the burglar cheering on his loot, the cat on hers.
-void gameWon(cairo_t* cr) {
+void gameWon(cairo_t* cr, const Words& w) {
   nightSky(cr, {0, 0, kScreenW, 520}, hex(0x1E2062), hex(0xF2A65A));
   stars(cr, {0, 0, kScreenW, 200}, 30, 53);
   glow(cr, 400, 520, 380, hex(0xFFD27A), 0.6);
@@ -358,12 +340,12 @@ void gameWon(cairo_t* cr) {
   placed(cr, right - 30, 494, 0.9, [&] { drawBanknote(cr, 1.0); });
   placed(cr, left - 62, 476 - 240, 2, [&] { drawBurglarCheering(cr); });
   placed(cr, right - 45, 482 - 110 * 1.4, 1.4, [&] { drawCat(cr, 4); });
-  const double y = stacked(cr, {"Победа!"}, left, 22, kLeftColumn - 24, titleLook(56));
-  stacked(cr, {"Все дома", "обчищены!"}, left, y + 6, kLeftColumn - 24, labelLook(32));
+  const double y = stacked(cr, {w("won.title")}, left, 22, kLeftColumn - 24, titleLook(56));
+  stacked(cr, {w("won.line1"), w("won.line2")}, left, y + 6, kLeftColumn - 24, labelLook(32));
 }
 
 // The end of a lost game: police lights, the burglar behind bars, the guard keeping watch.
-void gameLost(cairo_t* cr) {
+void gameLost(cairo_t* cr, const Words& w) {
   nightSky(cr, {0, 0, kScreenW, kScreenH}, hex(0x06061A), hex(0x1A1438));
   glow(cr, 120, 560, 300, hex(0xFF2A3A), 0.4);
   glow(cr, 680, 560, 300, hex(0x2A6AFF), 0.4);
@@ -374,28 +356,32 @@ void gameLost(cairo_t* cr) {
   for (double x = left - 90; x <= left + 90; x += 30) limb(cr, {{x, 280}, {x, 560}}, 7, hex(0x7A8090), 1.6);
   limb(cr, {{left - 100, 290}, {left + 100, 290}}, 8, hex(0x7A8090), 1.6);
   placed(cr, right - 62, 560 - 115 * 1.4, 1.4, [&] { drawGuard(cr, 0); });
-  stacked(cr, {"Игра", "окончена"}, left, 40, kLeftColumn - 24, titleLook(56));
+  stacked(cr, {w("lost.line1"), w("lost.line2")}, left, 40, kLeftColumn - 24, titleLook(56));
 }
 
 }  // namespace
 
-void addDialogs(Catalog& c, const Houses&) {
-  c.add("scr_help", kHelpW, kHelpH, 1, [](cairo_t* cr, int) { helpGoal(cr); });
-  c.add("scr_help2", kHelpW, kHelpH, 1, [](cairo_t* cr, int) { helpControls(cr); });
-  c.add("scr_help3", kHelpW, kHelpH, 1, [](cairo_t* cr, int) { helpObjects(cr); });
-  c.add("scr_opt", kOptionsW, kOptionsH, 1, [](cairo_t* cr, int) { optionsPanel(cr); });
-  c.add("scr_hiscr", kTableW, kTableH, 1, [](cairo_t* cr, int) { scoresPanel(cr); });
-  c.add("scr_clearhiscr", kDialogW, kDialogH, 1, [](cairo_t* cr, int) { clearDialog(cr); });
-  c.add("scr_ExitTheGame", kDialogW, kDialogH, 1, [](cairo_t* cr, int) { exitDialog(cr); });
-  c.add("yourscoreis", kScoreDialogW, kDialogH, 1, [](cairo_t* cr, int) { scoreDialog(cr); });
-  c.add("scr_send", kScoreDialogW, kDialogH, 1, [](cairo_t* cr, int) { sendDialog(cr); });
-  c.add("scr_levcompl", 340, 520, 1, [](cairo_t* cr, int) { levelComplete(cr); });
-  c.add("timesup", 340, 150, 1, [](cairo_t* cr, int) { timesUp(cr); });
-  c.add("pause", 370, 120, 1, [](cairo_t* cr, int) { banner(cr, {0, 0, 370, 120}, "Пауза", 48); });
-  c.add("scr_fasthelp", 410, 330, 1, [](cairo_t* cr, int) { quickHelp(cr); });
-  c.add("seiftake", kScreenW, kScreenH, 1, [](cairo_t* cr, int) { safeCracked(cr); });
-  c.add("gamecompl", kScreenW, kScreenH, 1, [](cairo_t* cr, int) { gameWon(cr); });
-  c.add("lose", kScreenW, kScreenH, 1, [](cairo_t* cr, int) { gameLost(cr); });
+void addDialogs(Catalog& c, const Houses&, const Words& w) {
+  // Each picture with the edition's words: w outlives the catalogue.
+  const auto with = [&w](void (*draw)(cairo_t*, const Words&)) {
+    return [&w, draw](cairo_t* cr, int) { draw(cr, w); };
+  };
+  c.add("scr_help", kHelpW, kHelpH, 1, with(helpGoal));
+  c.add("scr_help2", kHelpW, kHelpH, 1, with(helpControls));
+  c.add("scr_help3", kHelpW, kHelpH, 1, with(helpObjects));
+  c.add("scr_opt", kOptionsW, kOptionsH, 1, with(optionsPanel));
+  c.add("scr_hiscr", kTableW, kTableH, 1, with(scoresPanel));
+  c.add("scr_clearhiscr", kDialogW, kDialogH, 1, with(clearDialog));
+  c.add("scr_ExitTheGame", kDialogW, kDialogH, 1, with(exitDialog));
+  c.add("yourscoreis", kScoreDialogW, kDialogH, 1, with(scoreDialog));
+  c.add("scr_send", kScoreDialogW, kDialogH, 1, with(sendDialog));
+  c.add("scr_levcompl", 340, 520, 1, with(levelComplete));
+  c.add("timesup", 340, 150, 1, with(timesUp));
+  c.add("pause", 370, 120, 1, [&w](cairo_t* cr, int) { banner(cr, {0, 0, 370, 120}, w("pause"), 48); });
+  c.add("scr_fasthelp", 410, 330, 1, with(quickHelp));
+  c.add("seiftake", kScreenW, kScreenH, 1, with(safeCracked));
+  c.add("gamecompl", kScreenW, kScreenH, 1, with(gameWon));
+  c.add("lose", kScreenW, kScreenH, 1, with(gameLost));
 }
 
 }  // namespace nk::art

@@ -13,16 +13,17 @@ constexpr int kPanelW = 150, kPanelH = 600;
 
 // The game writes its numbers at fixed rows: lives at y 180, money 264, level 350 (white, centred
 // on x 70 of the panel), the time at (40, 510) in dark grey; key icons sit at y 390.
-void sidePanel(cairo_t* cr) {
+void sidePanel(cairo_t* cr, const Words& w) {
   nightSky(cr, {0, 0, kPanelW, kPanelH}, hex(0x202458), hex(0x0C0D26));
   stars(cr, {0, 0, kPanelW, 130}, 14, 99);
   moon(cr, 108, 44, 18);
-  caption(cr, kGameTitle, 75, 88, titleLook(20));  // clear of the score dialog after a game given up
+  caption(cr, w("game.name"), 75, 88, titleLook(20));  // clear of the score dialog after a game given up
   struct Row {
     const char* label;
     double labelY, plateY;
   };
-  for (const Row& row : {Row{"Жизни", 140, 174}, Row{"Деньги", 226, 258}, Row{"Уровень", 312, 344}}) {
+  for (const Row& row :
+       {Row{w("hud.lives"), 140, 174}, Row{w("hud.money"), 226, 258}, Row{w("hud.level"), 312, 344}}) {
     caption(cr, row.label, 75, row.labelY, labelLook(21));
     plate(cr, {20, row.plateY, 110, 42}, false);
   }
@@ -41,7 +42,7 @@ void sidePanel(cairo_t* cr) {
     setColor(cr, hex(0x0A0B20), 0.72);  // the key is not yet carried: a faint hint of its colour
     cairo_fill(cr);
   }
-  caption(cr, "Время", 75, 466, labelLook(21));
+  caption(cr, w("hud.time"), 75, 466, labelLook(21));
   plate(cr, {28, 502, 104, 44}, true);
   skyline(cr, kPanelW, kPanelH, 26, 5, hex(0x07081A));
   // the rim between the play area and the panel
@@ -86,8 +87,8 @@ void mousePointer(cairo_t* cr) {
 
 }  // namespace
 
-void addHud(Catalog& c, const Houses&) {
-  c.add("panel", kPanelW, kPanelH, 1, [](cairo_t* cr, int) { sidePanel(cr); });
+void addHud(Catalog& c, const Houses&, const Words& w) {
+  c.add("panel", kPanelW, kPanelH, 1, [&w](cairo_t* cr, int) { sidePanel(cr, w); });
   c.add("cursor", kCursorW, kCursorH, 1, [](cairo_t* cr, int) { torch(cr); });
   c.add("cursor_mouse", 32, 32, 1, [](cairo_t* cr, int) { mousePointer(cr); });
 }

@@ -32,7 +32,8 @@ std::string describe(Rect r) {
 
 class Checker {
  public:
-  Checker(const Catalog& catalog, const PictureMarks& marks) : catalog_(catalog), marks_(marks) {}
+  Checker(const Catalog& catalog, const PictureMarks& marks, Language language)
+      : catalog_(catalog), marks_(marks), language_(language) {}
 
   void scene(const Scene& s) {
     for (const Layer& layer : s.layers) captionsInTheTile(layer);
@@ -49,7 +50,7 @@ class Checker {
     const Font font{kDisplayFace, box.pointSize * 96.0 / 72.0};
     double widest = 0;
     std::string letter;
-    for (const char c : gameCharacters()) {
+    for (const char c : gameCharacters(language_)) {
       const std::string one = cp1251ToUtf8(std::string(1, c));
       const double w = measure(scratch.cr(), one, font).w;
       if (w > widest) widest = w, letter = one;
@@ -110,14 +111,15 @@ class Checker {
 
   const Catalog& catalog_;
   const PictureMarks& marks_;
+  Language language_;
   std::vector<std::string> problems_;
 };
 
 }  // namespace
 
 std::vector<std::string> layoutProblems(const Catalog& catalog, const PictureMarks& marks,
-                                        const Layout& layout) {
-  Checker checker(catalog, marks);
+                                        const Layout& layout, Language language) {
+  Checker checker(catalog, marks, language);
   for (const Scene& s : layout.scenes) checker.scene(s);
   for (const NameBox& box : layout.nameBoxes) checker.nameBox(box);
   return std::move(checker).problems();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "codec/language.h"
 #include "tools/artgen/catalog.h"
 #include "tools/artgen/marks.h"
 
@@ -22,7 +23,7 @@ struct Scene {
   std::vector<Layer> layers;
 };
 
-// A name field: ten of the widest letters of the game's font at its size, and the caret after
+// A name field: ten of the widest letters of the edition's font at its size, and the caret after
 // them, must fit between its text margins.
 struct NameBox {
   std::string picture;
@@ -44,8 +45,8 @@ using PictureMarks = std::map<std::string, FrameMarks>;
 
 // Everything in the drawn pictures that the layout does not allow: a caption cut off by its tile
 // or hidden under a picture over it, a picture hanging off the panel it lies on, a name field too
-// narrow. Empty when all is well.
+// narrow for the letters of language's edition. Empty when all is well.
 std::vector<std::string> layoutProblems(const Catalog& catalog, const PictureMarks& marks,
-                                        const Layout& layout);
+                                        const Layout& layout, Language language);
 
 }  // namespace nk::art

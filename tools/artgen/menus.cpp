@@ -49,7 +49,7 @@ void menuBackground(cairo_t* cr, int frame) {
   }
 }
 
-void logoStrip(cairo_t* cr) {
+void logoStrip(cairo_t* cr, const char* name) {
   roofRidge(cr, 34, kScreenW, 8);
   for (double x = 8; x < kScreenW; x += 16) {  // slates on the roof
     for (double y = 44; y < 80; y += 12) {
@@ -60,7 +60,7 @@ void logoStrip(cairo_t* cr) {
   setColor(cr, hex(0x30335E), 0.7);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
-  caption(cr, kGameTitle, 400, 30, titleLook(40));
+  caption(cr, name, 400, 30, titleLook(40));
 }
 
 struct Named {
@@ -68,7 +68,7 @@ struct Named {
   const char* text;
 };
 
-void onOff(cairo_t* cr, bool on, bool lit) {
+void onOff(cairo_t* cr, bool on, bool lit, const char* text) {
   const Rect track{4, 10, 102, 40};
   roundedRect(cr, track.x, track.y, track.w, track.h, 20);
   const Rgb c = on ? hex(0x3FA65A) : hex(0xA6403F);
@@ -83,49 +83,50 @@ void onOff(cairo_t* cr, bool on, bool lit) {
   shaded(cr, lit ? hex(0xF4F0E0) : hex(0x8A8AA0), {knob - 15, 15}, {knob + 15, 45}, 2);
   const Caption look =
       lit ? labelLook(18) : Caption{{kDisplayFace, 18}, hex(0x9A9AB8), hex(0x6A6A88), 1.5, 0};
-  caption(cr, on ? "Вкл" : "Выкл", on ? 38 : 70, 19, look);
+  caption(cr, text, on ? 38 : 70, 19, look);
 }
 
 }  // namespace
 
-void addMenus(Catalog& c, const Houses&) {
+void addMenus(Catalog& c, const Houses&, const Words& words) {
   c.add("mainback", kScreenW, kScreenH, 2, menuBackground);
-  c.add("b_logo", kScreenW, 80, 1, [](cairo_t* cr, int) { logoStrip(cr); });
+  c.add("b_logo", kScreenW, 80, 1, [&words](cairo_t* cr, int) { logoStrip(cr, words("game.name")); });
   // Main-menu captions are large; the game puts each button at its own x, so widths follow the words.
-  for (const Named& b : {Named{"b_stgame", "Начать игру"},
-                         {"b_opt", "Настройки"},
-                         {"b_hiscr", "Рекорды"},
-                         {"b_help", "Помощь"},
-                         {"b_visit", "Другие игры"},
-                         {"b_exit", "Выход"}}) {
+  for (const Named& b : {Named{"b_stgame", words("menu.start")},
+                         {"b_opt", words("menu.options")},
+                         {"b_hiscr", words("menu.scores")},
+                         {"b_help", words("menu.help")},
+                         {"b_visit", words("menu.more")},
+                         {"b_exit", words("menu.exit")}}) {
     const int w = static_cast<int>(buttonWidth(b.text, 32));
     c.add(b.name, w, 58, 1, [b, w](cairo_t* cr, int) {
       button(cr, {0, 0, static_cast<double>(w), 58}, b.text, false, 32);
     });
   }
   // Back ends on the high-score panel, so it is only as wide as its caption needs.
-  const int backW = static_cast<int>(buttonWidth("В меню", 28));
-  c.add("b_back", backW, 54, 1, [backW](cairo_t* cr, int) {
-    button(cr, {0, 0, static_cast<double>(backW), 54}, "В меню", false, 28);
+  const char* back = words("button.back");
+  const int backW = static_cast<int>(buttonWidth(back, 28));
+  c.add("b_back", backW, 54, 1, [back, backW](cairo_t* cr, int) {
+    button(cr, {0, 0, static_cast<double>(backW), 54}, back, false, 28);
   });
-  for (const Named& b : {Named{"b_next", "Далее"},
-                         {"b_prev", "Назад"},
-                         {"b_clrhiscr", "Очистить"},
-                         {"b_viewwhiscr", "Онлайн"}}) {
+  for (const Named& b : {Named{"b_next", words("button.next")},
+                         {"b_prev", words("button.prev")},
+                         {"b_clrhiscr", words("button.clear")},
+                         {"b_viewwhiscr", words("button.online")}}) {
     const int w = std::max(170, static_cast<int>(buttonWidth(b.text, 28)));
     c.add(b.name, w, 54, 1, [b, w](cairo_t* cr, int) {
       button(cr, {0, 0, static_cast<double>(w), 54}, b.text, false, 28);
     });
   }
   // Pattern 0 is the button, pattern 1 the same button highlighted (drawn over it when selected).
-  for (const Named& b : {Named{"b_apply", "Применить"}, {"b_cancel", "Отмена"}}) {
+  for (const Named& b : {Named{"b_apply", words("button.apply")}, {"b_cancel", words("button.cancel")}}) {
     c.add(b.name, 210, 54, 2, [b](cairo_t* cr, int f) { button(cr, {0, 0, 210, 54}, b.text, f == 1, 28); });
   }
-  for (const Named& b : {Named{"b_yes", "Да"}, {"b_no", "Нет"}}) {
+  for (const Named& b : {Named{"b_yes", words("button.yes")}, {"b_no", words("button.no")}}) {
     c.add(b.name, 104, 46, 2, [b](cairo_t* cr, int f) { button(cr, {0, 0, 104, 46}, b.text, f == 1, 26); });
   }
-  c.add("b_on", 110, 60, 2, [](cairo_t* cr, int f) { onOff(cr, true, f == 1); });
-  c.add("b_off", 110, 60, 2, [](cairo_t* cr, int f) { onOff(cr, false, f == 1); });
+  c.add("b_on", 110, 60, 2, [&words](cairo_t* cr, int f) { onOff(cr, true, f == 1, words("switch.on")); });
+  c.add("b_off", 110, 60, 2, [&words](cairo_t* cr, int f) { onOff(cr, false, f == 1, words("switch.off")); });
   // The name fields hold ten of the widest letters and the caret, each in its screen's font.
   c.add("Edit", 312, 40, 1, [](cairo_t* cr, int) { plate(cr, {1, 1, 310, 38}, false); });
   c.add("editname", 342, 40, 1, [](cairo_t* cr, int) { plate(cr, {1, 1, 340, 38}, true); });

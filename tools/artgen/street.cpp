@@ -77,7 +77,7 @@ void streetPicture(cairo_t* cr, const Houses& houses) {
 void houseWindow(cairo_t* cr, const House& h) { streetWindow(cr, h, 0, 0, kWindowW, kWindowH, true); }
 
 // The title: the burglar crossing a moonlit roof, the cat watching from the chimney.
-void titlePicture(cairo_t* cr, const Houses& houses) {
+void titlePicture(cairo_t* cr, const Houses& houses, const Words& w) {
   const Rect screen{0, 0, kScreenW, kScreenH};
   nightSky(cr, screen, hex(0x060824), hex(0x5A2F6E));
   glow(cr, 400, 640, 520, hex(0xE07A9A), 0.35);
@@ -109,15 +109,16 @@ void titlePicture(cairo_t* cr, const Houses& houses) {
   placed(cr, 112, ridge - 80 - 110 * 0.9 + 2, 0.9, [&] { drawCat(cr, 3); });
   // the burglar against the moon, larger than life
   placed(cr, 520, ridge - 3 - 240, 2, [&] { drawBurglarWalking(cr, 2); });
-  caption(cr, kGameTitle, 270, 48, titleLook(92));
-  caption(cr, "ночной взломщик", 270, 160, labelLook(30));
-  caption(cr, "Нажмите любую клавишу", 400, 552, labelLook(22));
+  caption(cr, w("game.name"), 270, 48, titleLook(92));
+  caption(cr, w("title.tagline"), 270, 160, labelLook(30));
+  caption(cr, w("title.press"), 400, 552, labelLook(22));
 }
 
 }  // namespace
 
-void addStreet(Catalog& c, const Houses& houses) {
-  c.add("back_first", kScreenW, kScreenH, 1, [&houses](cairo_t* cr, int) { titlePicture(cr, houses); });
+void addStreet(Catalog& c, const Houses& houses, const Words& w) {
+  c.add("back_first", kScreenW, kScreenH, 1,
+        [&houses, &w](cairo_t* cr, int) { titlePicture(cr, houses, w); });
   c.add("scr_choose", kScreenW, kScreenH, 1, [&houses](cairo_t* cr, int) { streetPicture(cr, houses); });
   c.add("okna", static_cast<int>(kWindowW), static_cast<int>(kWindowH) + 4, 6,
         [&houses](cairo_t* cr, int f) { houseWindow(cr, houses.level(f + 1)); });

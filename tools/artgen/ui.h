@@ -9,7 +9,6 @@
 namespace nk::art {
 
 // The look of every menu, panel and button: deep night-blue glass, a gold rim, warm captions.
-inline constexpr const char* kGameTitle = "НОКТУРО";
 inline constexpr Rgb kGold = hex(0xF2C14E), kMoonWhite = hex(0xEEF0FF), kNightBlue = hex(0x1B1E48);
 
 // A framed panel; its glass lets a little of the night through.

@@ -5,16 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "codec/trimmed.h"
 #include "game/level_constants.h"
 
 namespace nk {
 namespace {
-
-std::string_view trimmed(std::string_view s) {
-  const auto first = s.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
-}
 
 std::vector<std::string_view> split(std::string_view s, char separator) {
   std::vector<std::string_view> parts;

@@ -78,7 +78,7 @@ TEST_P(Admin, ListsHidesDeletesAndMovesScoresThroughCsv) {
   EXPECT_EQ(std::ranges::count(exported, '\n'), 2) << "the header and the one shown score";
   // Into a fresh database; a file with one bad line imports nothing.
   database = std::make_unique<TestDatabase>(GetParam(), "copy_" + testName());
-  { std::ofstream(csv, std::ios::app) << "Bob,5,2026-09-21T14:13:20Z,\n"; }
+  { std::ofstream(csv, std::ios::app) << "Вob,5,2026-09-21T14:13:20Z,\n"; }  // a Cyrillic В
   const FinishedRun bad = admin({"import", csv.string()});
   EXPECT_EQ(bad.status, 1);
   EXPECT_NE(bad.output.find("line 3: the name"), std::string::npos) << bad.output;

@@ -1,0 +1,27 @@
+#include "codec/language.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+
+namespace nk {
+
+std::string_view languageCode(Language language) { return language == Language::Russian ? "ru" : "en"; }
+
+std::optional<Language> languageOfCode(std::string_view code) {
+  if (code == "ru") return Language::Russian;
+  if (code == "en") return Language::English;
+  return std::nullopt;
+}
+
+Language editionForLocale(std::string_view locale) {
+  // The language is the letters before the territory, the code set or the modifier.
+  const std::string_view language = locale.substr(0, locale.find_first_of("_-.@"));
+  std::string lower(language);
+  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  constexpr std::array<std::string_view, 4> kReadRussian = {"ru", "uk", "be", "kk"};
+  return std::ranges::find(kReadRussian, lower) != kReadRussian.end() ? Language::Russian : Language::English;
+}
+
+}  // namespace nk
