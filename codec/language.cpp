@@ -19,9 +19,10 @@ Language editionForLocale(std::string_view locale) {
   // The language is the letters before the territory, the code set or the modifier.
   const std::string_view language = locale.substr(0, locale.find_first_of("_-.@"));
   std::string lower(language);
-  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
   constexpr std::array<std::string_view, 4> kReadRussian = {"ru", "uk", "be", "kk"};
-  return std::ranges::find(kReadRussian, lower) != kReadRussian.end() ? Language::Russian : Language::English;
+  const bool russian = std::find(kReadRussian.begin(), kReadRussian.end(), lower) != kReadRussian.end();
+  return russian ? Language::Russian : Language::English;
 }
 
 }  // namespace nk

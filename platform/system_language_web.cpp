@@ -10,7 +10,7 @@ namespace {
 
 // clang-format off
 EM_JS(char*, browserLanguage, (), {
-  const tag = navigator.language || '';
+  const tag = navigator.language || "";
   const size = lengthBytesUTF8(tag) + 1;
   const text = _malloc(size);
   stringToUTF8(tag, text, size);

@@ -231,5 +231,7 @@ test('the whole site is small enough to send', { skip }, async (t) => {
     sent += gzipSync(bytes, { level: 9 }).length;
   }
   t.diagnostic(`the site: ${(raw / 1048576).toFixed(2)} MB, ${(sent / 1048576).toFixed(2)} MB gzip-compressed`);
-  assert.ok(sent < 6 * 1048576);
+  // Both editions' pictures travel with every page (the English library reads over the Russian):
+  // 5.4 MB with the Russian alone, 6.9 MB with both; this keeps it from growing further.
+  assert.ok(sent < 7 * 1048576, `${sent} bytes`);
 });
