@@ -53,8 +53,8 @@ class WindowDevice {
 };
 
 // SDL's accelerated renderer when it may draw (withRenderer) and offers custom blend factors and
-// drawing into a texture, otherwise our software rasteriser, its frames streamed to the window. Nothing, with the message
-// that says which renderer failed in failure, when neither can be had.
+// drawing into a texture, otherwise our software rasteriser, its frames streamed to the window. Nothing, with
+// the message that says which renderer failed in failure, when neither can be had.
 std::unique_ptr<WindowDevice> createWindowDevice(SDL_Window* window, int width, int height, bool withRenderer,
                                                  std::string& failure);
 

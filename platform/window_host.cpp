@@ -257,9 +257,7 @@ void WindowHost::Impl::windowChanged(const SDL_WindowEvent& e, WindowEvents& eve
     case SDL_WINDOWEVENT_FOCUS_GAINED: events.activated(); break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED: host.deliver({.kind = InputEvent::Kind::FocusLost}, events); break;
-    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-      loop->setRefreshRate(display->refreshRate());
-      break;
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED: loop->setRefreshRate(display->refreshRate()); break;
     // The picture is fitted to the window anew; a still picture is shown again at once.
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_EXPOSED: display->showAgain(); break;

@@ -10,10 +10,12 @@ constexpr std::array<unsigned char, 4> kUpperExtras = {196, 209, 214, 220};
 constexpr std::array<unsigned char, 4> kLowerExtras = {228, 241, 246, 252};
 
 bool isUpper(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || std::find(kUpperExtras.begin(), kUpperExtras.end(), c) != kUpperExtras.end();
+  return (c >= 'A' && c <= 'Z') ||
+         std::find(kUpperExtras.begin(), kUpperExtras.end(), c) != kUpperExtras.end();
 }
 bool isLower(unsigned char c) {
-  return (c >= 'a' && c <= 'z') || std::find(kLowerExtras.begin(), kLowerExtras.end(), c) != kLowerExtras.end();
+  return (c >= 'a' && c <= 'z') ||
+         std::find(kLowerExtras.begin(), kLowerExtras.end(), c) != kLowerExtras.end();
 }
 
 }  // namespace

@@ -154,13 +154,13 @@ int run(const std::shared_ptr<Session>& session) {
 }
 
 // The game in the host the command line asks for: headless, or a real window.
-int playOnHost(const CommandLine& cl, Script script, std::unique_ptr<std::ofstream> record, RunSettings settings,
-               Language language) {
+int playOnHost(const CommandLine& cl, Script script, std::unique_ptr<std::ofstream> record,
+               RunSettings settings, Language language) {
   if (cl.headless) {
     auto host = std::make_unique<HeadlessHost>(kClientWidth, kClientHeight);
     if (script.playersKeys) host->setKeyMap(settings.keyMap());
-    return run(std::make_shared<Session>(std::move(host), nullptr, std::move(settings), language, cl, std::move(script),
-                                         std::move(record)));
+    return run(std::make_shared<Session>(std::move(host), nullptr, std::move(settings), language, cl,
+                                         std::move(script), std::move(record)));
   }
   WindowHost::Failure failure;
   auto window = WindowHost::create(settings.windowSetup("Nokturo", kClientWidth, kClientHeight), failure);
@@ -178,8 +178,8 @@ int playOnHost(const CommandLine& cl, Script script, std::unique_ptr<std::ofstre
   }
   if (script.playersKeys) window->setKeyMap(settings.keyMap());
   WindowHost* shown = window.get();
-  return run(std::make_shared<Session>(std::move(window), shown, std::move(settings), language, cl, std::move(script),
-                                       std::move(record)));
+  return run(std::make_shared<Session>(std::move(window), shown, std::move(settings), language, cl,
+                                       std::move(script), std::move(record)));
 }
 
 }  // namespace
