@@ -13,8 +13,9 @@ namespace nk::scores {
 
 // The best lists and what is made of them, as of one moment.
 struct BestLists {
-  std::vector<RankedScore> all, week;   // up to kCachedRows each
-  std::string page, allJson, weekJson;  // the page, and the JSON's default first pages
+  std::vector<RankedScore> all, week;  // up to kCachedRows each
+  std::string page, englishPage;       // the page in Russian and in English
+  std::string allJson, weekJson;       // the JSON's default first pages
   int64_t madeAt = 0;
 };
 

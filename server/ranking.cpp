@@ -32,5 +32,6 @@ std::vector<RankedScore> ranked(std::vector<StoredScore> best, const Place& befo
 
 std::string isoTime(int64_t unixSeconds) { return formatUtc(unixSeconds, "%Y-%m-%dT%H:%M:%SZ"); }
 std::string russianDate(int64_t unixSeconds) { return formatUtc(unixSeconds, "%d.%m.%Y"); }
+std::string englishDate(int64_t unixSeconds) { return formatUtc(unixSeconds, "%Y-%m-%d"); }
 
 }  // namespace nk::scores

@@ -27,5 +27,7 @@ std::vector<RankedScore> ranked(std::vector<StoredScore> best, const Place& befo
 std::string isoTime(int64_t unixSeconds);
 // 01.11.2026, as a Russian reader writes a date
 std::string russianDate(int64_t unixSeconds);
+// 2026-11-01, which every English reader reads the same way
+std::string englishDate(int64_t unixSeconds);
 
 }  // namespace nk::scores

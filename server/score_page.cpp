@@ -120,6 +120,52 @@ footer a { color: #ffd36e; }
 )";
 }
 
+struct PageWords {
+  const char* lang;
+  const char* title;
+  const char* tagline;
+  const char* allTime;
+  const char* week;
+  const char* empty;
+  const char* rank;
+  const char* name;
+  const char* score;
+  const char* date;
+  const char* updated;
+  const char* at;
+  std::string (*day)(int64_t);
+};
+
+const PageWords& wordsOf(PageLanguage language) {
+  static const PageWords kRussian{"ru",
+                                  "Nokturo: рекорды",
+                                  "Лучшие взломщики ночного города",
+                                  "За всё время",
+                                  "За 7 дней",
+                                  "Пока никого. Стань первым!",
+                                  "Место",
+                                  "Имя",
+                                  "Очки",
+                                  "Дата",
+                                  "Обновлено",
+                                  "в",
+                                  russianDate};
+  static const PageWords kEnglish{"en",
+                                  "Nokturo: high scores",
+                                  "The night town's best burglars",
+                                  "All time",
+                                  "Last 7 days",
+                                  "Nobody yet. Be the first!",
+                                  "Place",
+                                  "Name",
+                                  "Score",
+                                  "Date",
+                                  "Updated",
+                                  "at",
+                                  englishDate};
+  return language == PageLanguage::English ? kEnglish : kRussian;
+}
+
 const char* medal(int rank) {
   switch (rank) {
     case 1: return " class=\"gold\"";
@@ -129,20 +175,21 @@ const char* medal(int rank) {
   }
 }
 
-void appendTable(std::string& out, const char* id, const char* title, const std::vector<RankedScore>& rows) {
+void appendTable(std::string& out, const PageWords& words, const char* id, const char* title,
+                 const std::vector<RankedScore>& rows) {
   out += "<section aria-labelledby=\"" + std::string(id) + "\"><h2 id=\"" + id + "\">" + title + "</h2>\n";
   if (rows.empty()) {
-    out += "<p class=\"empty\">Пока никого. Стань первым!</p></section>\n";
+    out += "<p class=\"empty\">" + std::string(words.empty) + "</p></section>\n";
     return;
   }
-  out += "<table id=\"" + std::string(id) +
-         "-table\"><thead><tr><th class=\"rank\">Место</th><th>Имя</th><th class=\"score\">Очки</th>"
-         "<th class=\"date\">Дата</th></tr></thead>\n<tbody>\n";
+  out += "<table id=\"" + std::string(id) + "-table\"><thead><tr><th class=\"rank\">" + words.rank +
+         "</th><th>" + words.name + "</th><th class=\"score\">" + words.score + "</th><th class=\"date\">" +
+         words.date + "</th></tr></thead>\n<tbody>\n";
   for (const RankedScore& row : rows) {
     out += "<tr" + std::string(medal(row.rank)) + "><td class=\"rank\">" + std::to_string(row.rank) +
            "</td><td class=\"name\">" + htmlEscaped(row.score.name) + "</td><td class=\"score\">" +
            std::to_string(row.score.score) + "</td><td class=\"date\"><time datetime=\"" +
-           isoTime(row.score.receivedAt) + "\">" + russianDate(row.score.receivedAt) + "</time></td></tr>\n";
+           isoTime(row.score.receivedAt) + "\">" + words.day(row.score.receivedAt) + "</time></td></tr>\n";
   }
   out += "</tbody></table></section>\n";
 }
@@ -166,18 +213,20 @@ std::string htmlEscaped(std::string_view text) {
 }
 
 std::string scorePage(const std::vector<RankedScore>& allTime, const std::vector<RankedScore>& week,
-                      int64_t now) {
+                      int64_t now, PageLanguage language) {
   static const std::string css = style();
-  std::string out =
-      "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
-      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-      "<title>Nokturo: рекорды</title>\n<style>" +
-      css +
-      "</style>\n</head>\n<body>\n<header><div class=\"moon\" aria-hidden=\"true\"></div>"
-      "<h1>Nokturo</h1><p>Лучшие взломщики ночного города</p></header>\n<main>\n";
-  appendTable(out, "all", "За всё время", allTime);
-  appendTable(out, "week", "За 7 дней", week);
-  out += "</main>\n<footer>Обновлено " + russianDate(now) + " в " + isoTime(now).substr(11, 5) + " UTC" +
+  const PageWords& words = wordsOf(language);
+  std::string out = "<!DOCTYPE html>\n<html lang=\"" + std::string(words.lang) +
+                    "\">\n<head>\n<meta charset=\"utf-8\">\n"
+                    "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
+                    words.title + "</title>\n<style>" + css +
+                    "</style>\n</head>\n<body>\n<header><div class=\"moon\" aria-hidden=\"true\"></div>"
+                    "<h1>Nokturo</h1><p>" +
+                    words.tagline + "</p></header>\n<main>\n";
+  appendTable(out, words, "all", words.allTime, allTime);
+  appendTable(out, words, "week", words.week, week);
+  out += "</main>\n<footer>" + std::string(words.updated) + " " + words.day(now) + " " + words.at + " " +
+         isoTime(now).substr(11, 5) + " UTC" +
          " · <a href=\"/api/scores?period=all&amp;limit=100\">JSON</a></footer>\n"
          "<div class=\"skyline\" aria-hidden=\"true\"></div>\n</body>\n</html>\n";
   return out;

@@ -171,7 +171,8 @@ BestLists ScoreService::makeLists(int64_t now) {
   const auto top = [](const std::vector<RankedScore>& rows) {
     return std::vector<RankedScore>(rows.begin(), rows.begin() + std::min<ptrdiff_t>(rows.size(), kPageRows));
   };
-  lists.page = scorePage(top(lists.all), top(lists.week), now);
+  lists.page = scorePage(top(lists.all), top(lists.week), now, PageLanguage::Russian);
+  lists.englishPage = scorePage(top(lists.all), top(lists.week), now, PageLanguage::English);
   lists.allJson = scoresJson(top(lists.all));
   lists.weekJson = scoresJson(top(lists.week));
   lists.madeAt = now;
@@ -180,7 +181,9 @@ BestLists ScoreService::makeLists(int64_t now) {
 
 HttpReply ScoreService::pageReply(const Query& query) {
   if (query.value("type").value_or("0") != "0") return refused({404, "unknown table"});
-  HttpReply reply = plainReply(200, cache_.get(clock_())->page);
+  // The English edition asks for its words; anything else gets the Russian page.
+  const auto lists = cache_.get(clock_());
+  HttpReply reply = plainReply(200, query.value("lang") == "en" ? lists->englishPage : lists->page);
   reply.contentType = "text/html; charset=utf-8";
   reply.headers = {{"Content-Security-Policy", kPageSecurityPolicy}, {"Cache-Control", "no-cache"}};
   return reply;

@@ -27,7 +27,7 @@ struct ServiceSettings {
 // The score server's requests:
 //   /cgi/version.pl?version&prg=Nokturo          OK|Nokturo|VERSION|TOKEN SECONDS|TOKEN|
 //   /cgi/version.pl?hs&prg=Nokturo&inf=LETTERS   OK once the score is stored
-//   /cgi/version.pl?prg=Nokturo&show&type=0      the public page
+//   /cgi/version.pl?prg=Nokturo&show&type=0      the public page (&lang=en: in English)
 //   /api/scores?period=all|week&limit=N&after=C  the same as JSON, a page at a time
 //   /health                                      OK while a write to the database commits
 class ScoreService {

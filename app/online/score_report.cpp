@@ -54,8 +54,11 @@ void ReportScore(Host& host, const std::string& server, const AppState& state) {
       });
 }
 
-void OpenScorePage(Host& host, const std::string& server) {
-  if (!server.empty()) host.shellOpen(scoreServerUrl(server, kScorePage), "");
+void OpenScorePage(Host& host, const std::string& server, Language language) {
+  if (server.empty()) return;
+  std::string page = scoreServerUrl(server, kScorePage);
+  if (language == Language::English) page += kEnglishPage;
+  host.shellOpen(page, "");
 }
 
 }  // namespace nk

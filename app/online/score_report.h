@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "codec/language.h"
+
 namespace nk {
 
 class Host;
@@ -12,6 +14,7 @@ struct AppState;
 inline constexpr std::string_view kVersionQuery = "/cgi/version.pl?version&prg=Nokturo";
 inline constexpr std::string_view kReportQuery = "/cgi/version.pl?hs&prg=Nokturo&inf=";
 inline constexpr std::string_view kScorePage = "/cgi/version.pl?prg=Nokturo&show&type=0";
+inline constexpr std::string_view kEnglishPage = "&lang=en";  // asked for by the English edition
 inline constexpr const char* kCannotConnect = "Can't connect to server!";
 
 // The field that ends with the fifth "|" of the version reply; empty when it has fewer.
@@ -29,7 +32,8 @@ std::string scoreServerUrl(const std::string& server, std::string_view pathAndQu
 // server, or without an "OK" reply, it tells the player that it cannot connect and sends nothing.
 void ReportScore(Host& host, const std::string& server, const AppState& state);
 
-// Opens the server's public score page in the browser; nothing without a server.
-void OpenScorePage(Host& host, const std::string& server);
+// Opens the server's public score page in the browser, in the edition's language; nothing
+// without a server.
+void OpenScorePage(Host& host, const std::string& server, Language language);
 
 }  // namespace nk

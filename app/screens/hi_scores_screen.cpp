@@ -37,7 +37,7 @@ Transition HiScoresScreen::enter() {
     return Transition{.enter = ScreenState::ClearTable};
   });
   menu.addButton(kOnline, [this] {
-    OpenScorePage(parts_.host, parts_.scoreServer);
+    OpenScorePage(parts_.host, parts_.scoreServer, parts_.language);
     return Transition{};
   });
   TNkButton& back = menu.addButton(kBack, [this] {

@@ -3,6 +3,7 @@
 
 #include "app/menus/menu_widgets.h"
 #include "app/screens/screen.h"
+#include "codec/language.h"
 
 namespace nk {
 
@@ -16,6 +17,7 @@ class HiScoresScreen final : public Screen {
     MenuTextFont& font;              // writes the ten rows
     Host& host;                      // opens the online table
     const std::string& scoreServer;  // where the online table is
+    Language language;               // the online table's words are the edition's
   };
   explicit HiScoresScreen(Parts parts) : parts_(parts) {}
 

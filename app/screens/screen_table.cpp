@@ -69,7 +69,8 @@ Screen* ScreenTable::make(ScreenState state, const ScreenKit& kit) {
       return own<OptionsScreen>(
           OptionsScreen::Parts{menu, kit.screen, kit.bitmapFont, kit.saveConfig, kit.language});
     case ScreenState::HiScores:
-      return own<HiScoresScreen>(HiScoresScreen::Parts{menu, kit.textFont, kit.host, kit.scoreServer});
+      return own<HiScoresScreen>(
+          HiScoresScreen::Parts{menu, kit.textFont, kit.host, kit.scoreServer, kit.language});
     case ScreenState::ClearTable: return own<ClearTableDialog>(menu);
     case ScreenState::ExitConfirm: return own<ExitConfirmDialog>(menu);
     case ScreenState::LevelIntro:

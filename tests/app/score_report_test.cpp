@@ -71,12 +71,14 @@ TEST(ScoreReport, WithoutAnOkReplyNothingIsSentAndThePlayerIsTold) {
   EXPECT_EQ(host.journal().messages, std::vector<std::string>{kCannotConnect});
 }
 
-TEST(ScoreReport, TheScorePageOpensInTheBrowserOnlyWithAServer) {
+TEST(ScoreReport, TheScorePageOpensInTheBrowserOnlyWithAServerInTheEditionsLanguage) {
   test::TestHost host;
-  OpenScorePage(host, "");
-  OpenScorePage(host, "http://127.0.0.1:9");
+  OpenScorePage(host, "", Language::Russian);
+  OpenScorePage(host, "http://127.0.0.1:9", Language::Russian);
+  OpenScorePage(host, "http://127.0.0.1:9", Language::English);
   EXPECT_EQ(host.journal().opened,
-            std::vector<std::string>{"http://127.0.0.1:9/cgi/version.pl?prg=Nokturo&show&type=0"});
+            (std::vector<std::string>{"http://127.0.0.1:9/cgi/version.pl?prg=Nokturo&show&type=0",
+                                      "http://127.0.0.1:9/cgi/version.pl?prg=Nokturo&show&type=0&lang=en"}));
 }
 
 }  // namespace

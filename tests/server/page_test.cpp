@@ -28,7 +28,7 @@ TEST(ScorePage, EqualScoresShareAPlace) {
 
 TEST(ScorePage, ShowsBothTablesAndSaysWhenOneIsEmpty) {
   const int64_t now = 1'790'000'000;
-  const std::string page = scorePage(ranked({{"Зед", 1200, now - 86400}}), {}, now);
+  const std::string page = scorePage(ranked({{"Зед", 1200, now - 86400}}), {}, now, PageLanguage::Russian);
   EXPECT_TRUE(page.starts_with("<!DOCTYPE html>"));
   EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
   EXPECT_NE(page.find("name=\"viewport\""), std::string::npos);
@@ -40,6 +40,21 @@ TEST(ScorePage, ShowsBothTablesAndSaysWhenOneIsEmpty) {
   // Nothing runs and nothing is fetched from elsewhere.
   EXPECT_EQ(page.find("<script"), std::string::npos);
   EXPECT_EQ(page.find("http"), page.find("http://www.w3.org/2000/svg"));
+}
+
+TEST(ScorePage, TheEnglishPageHasNoRussianWordButTheNames) {
+  const int64_t now = 1'790'000'000;
+  const std::string page =
+      scorePage(ranked({{"John", 1200, now - 86400}, {"Зед", 900, now}}), {}, now, PageLanguage::English);
+  EXPECT_NE(page.find("<html lang=\"en\">"), std::string::npos);
+  EXPECT_NE(page.find("All time"), std::string::npos);
+  EXPECT_NE(page.find("Nobody yet"), std::string::npos);
+  EXPECT_NE(page.find("<time datetime=\"2026-09-20T14:13:20Z\">2026-09-20</time>"), std::string::npos);
+  // The only Cyrillic letters are those of a player's name.
+  std::string withoutNames = page;
+  withoutNames.erase(withoutNames.find("Зед"), std::string("Зед").size());
+  EXPECT_EQ(withoutNames.find('\xD0'), std::string::npos);
+  EXPECT_EQ(withoutNames.find('\xD1'), std::string::npos);
 }
 
 }  // namespace

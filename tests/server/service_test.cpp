@@ -90,6 +90,11 @@ TEST(Service, ThePageAndTheJsonListTheSameScores) {
   EXPECT_EQ(page.body.find("<Ж>"), std::string::npos);
   // Without the type the page is the same table.
   EXPECT_EQ(f.get("/cgi/version.pl?prg=Nokturo&show").status, 200);
+  // The English edition's page: the same rows in English words; an unknown language is Russian.
+  const std::string english = f.get("/cgi/version.pl?prg=Nokturo&show&type=0&lang=en").body;
+  EXPECT_NE(english.find("All time"), std::string::npos);
+  EXPECT_NE(english.find("<td class=\"name\">&lt;Ж&gt;&amp;</td>"), std::string::npos);
+  EXPECT_EQ(f.get("/cgi/version.pl?prg=Nokturo&show&type=0&lang=xx").body, page.body);
 
   const auto all = nlohmann::json::parse(f.get("/api/scores").body);
   const nlohmann::json expected = {

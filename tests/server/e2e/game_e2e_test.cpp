@@ -18,7 +18,10 @@ TEST_P(GameAgainstServer, AGivenUpGameSendsItsNameAndScoreToThePage) {
   const struct {
     const char* language;
     const char* name;
-  } editions[] = {{"ru", "Зед"}, {"en", "John"}};
+    const char* page;        // the online table the edition opens
+    const char* tableWords;  // a heading of that page
+  } editions[] = {{"ru", "Зед", "/cgi/version.pl?prg=Nokturo&show&type=0", "За всё время"},
+                  {"en", "John", "/cgi/version.pl?prg=Nokturo&show&type=0&lang=en", "All time"}};
   std::vector<SentReport> sent;
   for (const auto& edition : editions) {
     SCOPED_TRACE(edition.language);
@@ -40,7 +43,7 @@ TEST_P(GameAgainstServer, AGivenUpGameSendsItsNameAndScoreToThePage) {
     EXPECT_EQ(end["ScreenState"], 7) << "the table";
     EXPECT_EQ(end["messages"], nlohmann::json::array()) << "no \"Can't connect to server!\"";
     ASSERT_EQ(end["requests"].size(), 2u);
-    const std::string pageTarget = "/cgi/version.pl?prg=Nokturo&show&type=0";
+    const std::string pageTarget = edition.page;
     EXPECT_EQ(end["opened"], nlohmann::json::array({server->url() + pageTarget}));
     const int score = end["Score"];
     EXPECT_GT(score, 1000) << "a safe and a time bonus";
@@ -48,6 +51,7 @@ TEST_P(GameAgainstServer, AGivenUpGameSendsItsNameAndScoreToThePage) {
 
     const ScoreClient::Answer page = ScoreClient(server->url()).get(pageTarget);
     EXPECT_EQ(page.status, 200);
+    EXPECT_NE(page.body.find(edition.tableWords), std::string::npos);
     EXPECT_NE(page.body.find("<td class=\"name\">" + std::string(edition.name) + "</td><td class=\"score\">" +
                              std::to_string(score) + "</td>"),
               std::string::npos);
