@@ -202,7 +202,8 @@ test('a game played in the page reports its score to the server that serves it',
 test('the online table and the links open in a new tab', { skip }, async () => {
   const server = await scoreServer('links');
   try {
-    const page = await openGame(`${server.url}/play/`);
+    // The English edition's online table is the server's page in English.
+    const page = await openGame(`${server.url}/play/?language=en`);
     await waitForState(page, Screen.Title);
     await page.tap('Space');
     await waitForState(page, Screen.MainMenu);
@@ -216,7 +217,7 @@ test('the online table and the links open in a new tab', { skip }, async () => {
     await waitForSnapshot(page, (s) => s.MenuIndex === 1, 'Online chosen');
     await page.tap('Enter');
     const tab = await opened;
-    assert.equal(tab.url, `${server.url}/cgi/version.pl?prg=Nokturo&show&type=0`);
+    assert.equal(tab.url, `${server.url}/cgi/version.pl?prg=Nokturo&show&type=0&lang=en`);
     await page.close();
   } finally {
     await server.stop();
